@@ -1,7 +1,7 @@
 #include "addacc/calcalc.h"
 
+#include "base/valueparse.h"
 #include "records/tbaccrec.h"
-#include "records/valueparse.h"
 
 double tempcorrection(double f)
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 
 // Gravity points to add to a final gravity read at `fahrenheit` degrees.
 double tempcorrection(double fahrenheit);

@@ -1,6 +1,6 @@
 #include "addacc/dateaids.h"
 
-#include "records/calendar.h"
+#include "base/calendar.h"
 
 namespace {
 

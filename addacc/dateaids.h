@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 #include "records/tbaccrec.h"
 
 // A date read from a field, or why it could not be read.

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "base/valueparse.h"
 #include "records/tbaccrec.h"
-#include "records/valueparse.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 
 enum class SpinField {
     kgused, // brewing sugar weight

@@ -14,9 +14,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/keyfilter.h"
 #include "addacc/spinsteps.h"
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
+#include "base/keyfilter.h"
 #include "records/brandtally.h"
 #include "records/recordlist.h"
 

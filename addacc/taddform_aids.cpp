@@ -10,10 +10,10 @@
 #include "addacc/editorwidgets.h"
 #include "addacc/spinsteps.h"
 #include "addacc/taddform.h"
-#include "platform/clock.h"
-#include "platform/messages.h"
+#include "base/clock.h"
+#include "base/messages.h"
+#include "base/valueparse.h"
 #include "platform/qtext.h"
-#include "records/valueparse.h"
 
 namespace {
 

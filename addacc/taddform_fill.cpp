@@ -11,9 +11,9 @@
 #include "addacc/editorfill.h"
 #include "addacc/editorwidgets.h"
 #include "addacc/taddform.h"
-#include "platform/messages.h"
+#include "base/messages.h"
+#include "base/valueparse.h"
 #include "platform/qtext.h"
-#include "records/valueparse.h"
 
 namespace {
 

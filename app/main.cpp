@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
 
     SystemClock clock;
     QtSettingsStore settings;
-    TForm1 window({messages, clock, settings, systemformatsettings(), systemstartpaths()});
+    TForm1 window({ messages, clock, settings, systemformatsettings(), systemstartpaths() });
     QObject::connect(&instance, &SingleInstance::activate, &window, &TForm1::bringtofront);
     window.show();
     return app.exec();

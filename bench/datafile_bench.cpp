@@ -10,15 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/fakemessages.h"
 #include "bench/benchbrews.h"
 #include "records/datafile.h"
+#include "tests/support/fakemessages.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+double seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 double readwhole(const std::string& path)
 {
@@ -52,12 +55,13 @@ double copyandflush(const std::string& from, const std::string& to)
     return seconds(start);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
     const int brews = argc > 1 ? std::stoi(argv[1]) : 100000;
-    const std::filesystem::path folder = argc > 2 ? argv[2] : std::filesystem::temp_directory_path() / "malvora-bench";
+    const std::filesystem::path folder
+        = argc > 2 ? argv[2] : std::filesystem::temp_directory_path() / "malvora-bench";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "malvora.dat").string();
 
@@ -69,7 +73,7 @@ int main(int argc, char** argv)
     }
     FakeMessages messages;
     DataFile file(path);
-    file.save(list, "Shopping", false, messages);  // the file to measure with
+    file.save(list, "Shopping", false, messages); // the file to measure with
 
     const double read = readwhole(path);
     auto start = Clock::now();
@@ -84,7 +88,7 @@ int main(int argc, char** argv)
     std::printf("brews %d, file %.0f MB\n", brews, std::filesystem::file_size(path) / 1e6);
     std::printf("load  %.3f s   read whole     %.3f s   ratio %.1f (budget 10)\n", load, read, load / read);
     std::printf("save  %.3f s   copy and flush %.3f s   ratio %.1f (budget 2)\n", save, copy, save / copy);
-    for (const char* suffix : {"", ".copy", "_bak"})
+    for (const char* suffix : { "", ".copy", "_bak" })
         std::filesystem::remove(path + suffix);
     return messages.shown.empty() ? 0 : 1;
 }

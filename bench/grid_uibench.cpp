@@ -8,8 +8,8 @@
 #include <ctime>
 #include <functional>
 
+#include "base/formatsettings.h"
 #include "mainform/tsortgrid.h"
-#include "platform/formatsettings.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ constexpr std::size_t targetsize = 100u << 20;
 
 struct Counter : KbSearchEvents {
     std::size_t articles = 0;
-    void started(std::int64_t) override {}
+    void started(std::int64_t) override { }
     void found(const KbEntry&, bool) override { ++articles; }
     bool pause(std::int64_t) override { return false; }
 };
@@ -33,7 +33,7 @@ struct Counter : KbSearchEvents {
 std::string readfile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
 void writerepeated(const fs::path& path, const std::string& unit, std::size_t times)
@@ -43,8 +43,7 @@ void writerepeated(const fs::path& path, const std::string& unit, std::size_t ti
         out << unit;
 }
 
-template <typename F>
-double bestof3(F run)
+template <typename F> double bestof3(F run)
 {
     double best = 1e9;
     for (int i = 0; i < 3; ++i) {
@@ -55,7 +54,7 @@ double bestof3(F run)
     return best;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -72,24 +71,24 @@ int main(int argc, char* argv[])
     const std::size_t times = targetsize / packed.size() + 1;
     writerepeated(bigpacked, packed, times);
     writerepeated(bigtext, expand(packed), times);
-    std::cout << "packed " << fs::file_size(bigpacked) / 1e6 << " MB, unpacked " << fs::file_size(bigtext) / 1e6
-              << " MB\n";
+    std::cout << "packed " << fs::file_size(bigpacked) / 1e6 << " MB, unpacked "
+              << fs::file_size(bigtext) / 1e6 << " MB\n";
 
     bool within = true;
-    for (const std::string word : {"yeast", "hydrometer", "no such words"}) {
+    for (const std::string word : { "yeast", "hydrometer", "no such words" }) {
         Counter counter;
         const double search = bestof3([&] {
             counter.articles = 0;
             kbsearch(bigpacked.string(), word, counter);
         });
         // Not to /dev/null: grep stops at the first match when it sees that.
-        const std::string grep =
-            "grep -ciF '" + word + "' " + bigtext.string() + " > " + (folder / "count").string();
+        const std::string grep
+            = "grep -ciF '" + word + "' " + bigtext.string() + " > " + (folder / "count").string();
         const double grepped = bestof3([&] { (void)std::system(grep.c_str()); });
         const double ratio = search / grepped;
         within = within && ratio < 3.0;
-        std::printf("%-14s search %.3f s (%zu articles), grep -ciF %.3f s, ratio %.2f (budget 3)\n", word.c_str(),
-                    search, counter.articles, grepped, ratio);
+        std::printf("%-14s search %.3f s (%zu articles), grep -ciF %.3f s, ratio %.2f (budget 3)\n",
+            word.c_str(), search, counter.articles, grepped, ratio);
     }
     fs::remove_all(folder);
     std::cout << (within ? "within budget\n" : "OVER BUDGET\n");

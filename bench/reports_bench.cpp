@@ -7,35 +7,38 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "mainform/brewrows.h"
-#include "platform/fakemessages.h"
 #include "bench/benchbrews.h"
+#include "mainform/brewrows.h"
 #include "records/fileops.h"
 #include "reports/brewsreport.h"
 #include "reports/csvexport.h"
 #include "reports/reportcontext.h"
 #include "reports/reportfile.h"
 #include "reports/reportlines.h"
+#include "tests/support/fakemessages.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+double seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 // The brew list's cells, filled once before the clock runs.
 class ListCells : public BrewListCells {
 public:
     ListCells(const RecordList& records, const FormatSettings& fs)
     {
-        rows_.push_back({"No.", "Brew Name", "Down", "Bottled", "Days1", "Days2", "Brew tmp", "Alc %",
-                         "Min use by", "Max use by", ""});
+        rows_.push_back({ "No.", "Brew Name", "Down", "Bottled", "Days1", "Days2", "Brew tmp", "Alc %",
+            "Min use by", "Max use by", "" });
         for (std::size_t i = 0; i < records.size(); ++i) {
             const auto texts = brewrowtexts(*records[i], fs);
             rows_.emplace_back(texts.begin(), texts.end());
@@ -80,8 +83,7 @@ struct Times {
     double cpu = 1e9;
 };
 
-template <typename Work>
-Times bestofthree(Work work)
+template <typename Work> Times bestofthree(Work work)
 {
     Times best;
     for (int i = 0; i < 3; ++i) {
@@ -98,19 +100,21 @@ void report(const char* what, Times took, const std::string& path)
 {
     const auto size = std::filesystem::file_size(path);
     const Times plain = bestofthree([&] { writeandflush(path + ".plain", size); });
-    std::printf("%-12s %6.1f MB  wall %.3f s, plain write %.3f s, ratio %.2f;  cpu %.3f s, plain %.3f s, ratio "
-                "%.2f  (budget 2)\n",
-                what, size / 1e6, took.wall, plain.wall, took.wall / plain.wall, took.cpu, plain.cpu,
-                took.cpu / plain.cpu);
+    std::printf(
+        "%-12s %6.1f MB  wall %.3f s, plain write %.3f s, ratio %.2f;  cpu %.3f s, plain %.3f s, ratio "
+        "%.2f  (budget 2)\n",
+        what, size / 1e6, took.wall, plain.wall, took.wall / plain.wall, took.cpu, plain.cpu,
+        took.cpu / plain.cpu);
     std::filesystem::remove(path + ".plain");
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
     const int brews = argc > 1 ? std::stoi(argv[1]) : 100000;
-    const std::filesystem::path folder = argc > 2 ? argv[2] : std::filesystem::temp_directory_path() / "malvora-bench";
+    const std::filesystem::path folder
+        = argc > 2 ? argv[2] : std::filesystem::temp_directory_path() / "malvora-bench";
     std::filesystem::create_directories(folder);
 
     RecordList list;
@@ -130,7 +134,7 @@ int main(int argc, char** argv)
     const std::string html = (folder / brewsreportfile).string();
     const Times brewsreport = bestofthree([&] {
         writereportfile(realfileops(), messages, html, reportfailmessage,
-                        [&](ReportLines& out) { writebrewsreport(out, list, cells, ctx); });
+            [&](ReportLines& out) { writebrewsreport(out, list, cells, ctx); });
     });
 
     const std::string csv = (folder / csvdefaultname).string();

@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <string>
 
+#include "base/calendar.h"
+#include "base/clock.h"
 #include "mainform/tform1.h"
-#include "platform/clock.h"
-#include "platform/fakemessages.h"
 #include "platform/qtsettingsstore.h"
-#include "records/calendar.h"
 #include "records/datafile.h"
+#include "tests/support/fakemessages.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void writebrews(const std::string& path, int count)
     DataFile(path).save(list, "", false, messages);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -64,13 +64,13 @@ int main(int argc, char** argv)
     paths.appdatafolder = appdata;
 
     const auto start = Steady::now();
-    TForm1 form({messages, clock, store, FormatSettings{}, paths});
+    TForm1 form({ messages, clock, store, FormatSettings {}, paths });
     form.show();
-    form.grab();  // the first paint
+    form.grab(); // the first paint
     QApplication::processEvents();
     const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
 
     std::printf("start-up to a shown window, %d brews: %.3f s (budget 0.5 s)\n", int(form.recordlist.size()),
-                seconds);
+        seconds);
     return 0;
 }

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "platform/keyfilter.h"
+#include "base/keyfilter.h"
 #include "platform/qtext.h"
 
 namespace {
@@ -24,9 +24,11 @@ QLabel* resultlabel(const char* name, Qt::Alignment alignment, QWidget* parent)
     return label;
 }
 
-}  // namespace
+} // namespace
 
-ConversionsTab::ConversionsTab(const FormatSettings& fs, QWidget* parent) : QWidget(parent), fs_(fs)
+ConversionsTab::ConversionsTab(const FormatSettings& fs, QWidget* parent)
+    : QWidget(parent)
+    , fs_(fs)
 {
     setObjectName("conversionstab");
     auto* layout = new QVBoxLayout(this);
@@ -35,15 +37,15 @@ ConversionsTab::ConversionsTab(const FormatSettings& fs, QWidget* parent) : QWid
     layout->addWidget(heading);
 
     tempconedit = addpair("tempgroup", tr("Celsius - Fahrenheit "), "tempconedit", celsiuslabel,
-                          "celsiuslabel", Fahrlabel, "Fahrlabel");
+        "celsiuslabel", Fahrlabel, "Fahrlabel");
     Edit2 = addpair("gallonsgroup", tr("Gallons  - Litres"), "Edit2", gallonslabel, "gallonslabel",
-                    litreslabel, "litreslabel");
+        litreslabel, "litreslabel");
     Edit3 = addpair("poundsgroup", tr("Pounds (lbs) - Grams (g)"), "Edit3", poundslabel, "poundslabel",
-                    gramslabel, "gramslabel");
+        gramslabel, "gramslabel");
     Edit4 = addpair("ouncesgroup", tr("Ounces (oz) - Grams (g)"), "Edit4", ounceslabel, "ounceslabel",
-                    grams2label, "grams2label");
+        grams2label, "grams2label");
     Edit5 = addpair("pintsgroup", tr("Pints  - Millilitres (ml)"), "Edit5", pintslabel, "pintslabel",
-                    millslabel, "millslabel");
+        millslabel, "millslabel");
     layout->addStretch();
 
     connect(tempconedit, &QLineEdit::textChanged, this, &ConversionsTab::tempconeditChange);
@@ -51,13 +53,12 @@ ConversionsTab::ConversionsTab(const FormatSettings& fs, QWidget* parent) : QWid
     connect(Edit3, &QLineEdit::textChanged, this, &ConversionsTab::Edit3Change);
     connect(Edit4, &QLineEdit::textChanged, this, &ConversionsTab::Edit4Change);
     connect(Edit5, &QLineEdit::textChanged, this, &ConversionsTab::Edit5Change);
-    for (QLineEdit* box : {tempconedit, Edit2, Edit3, Edit4, Edit5})
+    for (QLineEdit* box : { tempconedit, Edit2, Edit3, Edit4, Edit5 })
         box->installEventFilter(this);
 }
 
-QLineEdit* ConversionsTab::addpair(const char* group, const QString& caption, const char* box,
-                                   QLabel*& left, const char* leftname, QLabel*& right,
-                                   const char* rightname)
+QLineEdit* ConversionsTab::addpair(const char* group, const QString& caption, const char* box, QLabel*& left,
+    const char* leftname, QLabel*& right, const char* rightname)
 {
     auto* groupbox = new QGroupBox(caption, this);
     groupbox->setObjectName(group);
@@ -83,9 +84,9 @@ void ConversionsTab::visit()
     if (tempconedit->text().isEmpty())
         tempconedit->setText(QStringLiteral("0"));
     tempconedit->setFocus();
-    tempconedit->selectAll();  // the next key typed replaces the value
+    tempconedit->selectAll(); // the next key typed replaces the value
     tempconeditChange();
-    for (QLineEdit* box : {Edit2, Edit3, Edit4, Edit5})
+    for (QLineEdit* box : { Edit2, Edit3, Edit4, Edit5 })
         if (box->text().isEmpty())
             box->setText(QStringLiteral("1"));
 }
@@ -95,10 +96,22 @@ void ConversionsTab::tempconeditChange()
     showresults(UnitPair::temperature, tempconedit, celsiuslabel, Fahrlabel);
 }
 
-void ConversionsTab::Edit2Change() { showresults(UnitPair::gallons, Edit2, gallonslabel, litreslabel); }
-void ConversionsTab::Edit3Change() { showresults(UnitPair::pounds, Edit3, poundslabel, gramslabel); }
-void ConversionsTab::Edit4Change() { showresults(UnitPair::ounces, Edit4, ounceslabel, grams2label); }
-void ConversionsTab::Edit5Change() { showresults(UnitPair::pints, Edit5, pintslabel, millslabel); }
+void ConversionsTab::Edit2Change()
+{
+    showresults(UnitPair::gallons, Edit2, gallonslabel, litreslabel);
+}
+void ConversionsTab::Edit3Change()
+{
+    showresults(UnitPair::pounds, Edit3, poundslabel, gramslabel);
+}
+void ConversionsTab::Edit4Change()
+{
+    showresults(UnitPair::ounces, Edit4, ounceslabel, grams2label);
+}
+void ConversionsTab::Edit5Change()
+{
+    showresults(UnitPair::pints, Edit5, pintslabel, millslabel);
+}
 
 void ConversionsTab::showresults(UnitPair pair, const QLineEdit* box, QLabel* left, QLabel* right)
 {
@@ -116,16 +129,22 @@ bool ConversionsTab::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == tempconedit)
             return tempconeditKeyPress(key);
-        for (QLineEdit* box : {Edit2, Edit3, Edit4, Edit5})
+        for (QLineEdit* box : { Edit2, Edit3, Edit4, Edit5 })
             if (watched == box)
                 return Edit2KeyPress(box, key);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool ConversionsTab::tempconeditKeyPress(QKeyEvent* key) { return numberboxkey(tempconedit, key, true); }
+bool ConversionsTab::tempconeditKeyPress(QKeyEvent* key)
+{
+    return numberboxkey(tempconedit, key, true);
+}
 
-bool ConversionsTab::Edit2KeyPress(QLineEdit* box, QKeyEvent* key) { return numberboxkey(box, key, false); }
+bool ConversionsTab::Edit2KeyPress(QLineEdit* box, QKeyEvent* key)
+{
+    return numberboxkey(box, key, false);
+}
 
 bool ConversionsTab::numberboxkey(QLineEdit* box, QKeyEvent* key, bool allowminus)
 {
@@ -135,9 +154,9 @@ bool ConversionsTab::numberboxkey(QLineEdit* box, QKeyEvent* key, bool allowminu
     else if (!key->text().isEmpty() && key->text().front().isPrint())
         typed = fromqs(key->text());
     else
-        return false;  // Backspace, Delete, arrows and shortcuts such as Ctrl+V
-    const KeyVerdict verdict =
-        filterkey(allowminus ? KeyFilter::signednumberkeys : KeyFilter::numberkeys, typed, fs_);
+        return false; // Backspace, Delete, arrows and shortcuts such as Ctrl+V
+    const KeyVerdict verdict
+        = filterkey(allowminus ? KeyFilter::signednumberkeys : KeyFilter::numberkeys, typed, fs_);
     switch (verdict.action) {
     case KeyVerdict::accept:
         return false;

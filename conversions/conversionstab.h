@@ -54,7 +54,7 @@ private:
     bool numberboxkey(QLineEdit* box, QKeyEvent* key, bool allowminus);
 
     QLineEdit* addpair(const char* group, const QString& caption, const char* box, QLabel*& left,
-                       const char* leftname, QLabel*& right, const char* rightname);
+        const char* leftname, QLabel*& right, const char* rightname);
     void showresults(UnitPair pair, const QLineEdit* box, QLabel* left, QLabel* right);
 
     const FormatSettings& fs_;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "records/valueparse.h"
+#include "base/valueparse.h"
 
 namespace {
 
@@ -33,16 +33,16 @@ struct Pair {
 const Pair& pairof(UnitPair pair)
 {
     static const Pair pairs[] = {
-        {{[](double f) { return (f + 40) * 5 / 9 - 40; }, 1, " °C"},
-         {[](double c) { return (c + 40) * 9 / 5 - 40; }, 1, " °F"}},
-        {{[](double l) { return l * gallonsperlitre; }, 3, " gal"},
-         {[](double g) { return g * litrespergallon; }, 3, " lit"}},
-        {{[](double g) { return g / gramsperpound; }, 3, " lbs"},
-         {[](double p) { return p * gramsperpound; }, 2, " g"}},
-        {{[](double g) { return g * ouncespergram; }, 3, " oz"},
-         {[](double o) { return o * gramsperounce; }, 2, " g"}},
-        {{[](double ml) { return ml * pintspermillilitre; }, 3, " pts"},
-         {[](double p) { return p * millilitresperpint; }, 2, " ml"}},
+        { { [](double f) { return (f + 40) * 5 / 9 - 40; }, 1, " °C" },
+            { [](double c) { return (c + 40) * 9 / 5 - 40; }, 1, " °F" } },
+        { { [](double l) { return l * gallonsperlitre; }, 3, " gal" },
+            { [](double g) { return g * litrespergallon; }, 3, " lit" } },
+        { { [](double g) { return g / gramsperpound; }, 3, " lbs" },
+            { [](double p) { return p * gramsperpound; }, 2, " g" } },
+        { { [](double g) { return g * ouncespergram; }, 3, " oz" },
+            { [](double o) { return o * gramsperounce; }, 2, " g" } },
+        { { [](double ml) { return ml * pintspermillilitre; }, 3, " pts" },
+            { [](double p) { return p * millilitresperpint; }, 2, " ml" } },
     };
     return pairs[static_cast<int>(pair)];
 }
@@ -52,7 +52,7 @@ std::string resulttext(const Result& result, double x, const FormatSettings& fs)
     return formatfixed(result.convert(x), result.decimals, fs) + result.unit;
 }
 
-}  // namespace
+} // namespace
 
 PairResults convertunits(UnitPair pair, std::string_view text, const FormatSettings& fs)
 {
@@ -69,5 +69,5 @@ PairResults convertunits(UnitPair pair, std::string_view text, const FormatSetti
     // A result too large for a double has no text worth showing.
     if (!std::isfinite(p.left.convert(x)) || !std::isfinite(p.right.convert(x)))
         return {};
-    return {resulttext(p.left, x, fs), resulttext(p.right, x, fs)};
+    return { resulttext(p.left, x, fs), resulttext(p.right, x, fs) };
 }

@@ -6,19 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 
 enum class UnitPair {
-    temperature,  // Celsius - Fahrenheit
-    gallons,      // Gallons - Litres
-    pounds,       // Pounds - Grams
-    ounces,       // Ounces - Grams
-    pints,        // Pints - Millilitres
+    temperature, // Celsius - Fahrenheit
+    gallons, // Gallons - Litres
+    pounds, // Pounds - Grams
+    ounces, // Ounces - Grams
+    pints, // Pints - Millilitres
 };
 
 struct PairResults {
-    std::string left;   // e.g. "-17.8 °C"
-    std::string right;  // e.g. "32.0 °F"
+    std::string left; // e.g. "-17.8 °C"
+    std::string right; // e.g. "32.0 °F"
 };
 
 // Both results for the text of a pair's box, formatted with the locale. Both

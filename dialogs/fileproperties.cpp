@@ -47,7 +47,7 @@ std::size_t lastseparator(std::string_view path)
 #endif
 }
 
-}  // namespace
+} // namespace
 
 std::string groupednumber(double number, const FormatSettings& fs)
 {

@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 
 // A file's last write time in local time, to the minute.
 struct LocalStamp {
     int year;
-    int month;   // 1 to 12
-    int day;     // 1 to 31
-    int hour;    // 0 to 23
-    int minute;  // 0 to 59
+    int month; // 1 to 12
+    int day; // 1 to 31
+    int hour; // 0 to 23
+    int minute; // 0 to 59
 };
 
 // "0" for zero; otherwise the number rounded to a whole number (half to even)

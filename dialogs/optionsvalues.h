@@ -10,5 +10,5 @@ inline const std::string largefontsize = "\"2\"";
 struct OptionsValues {
     std::string FontSize = smallfontsize;
     bool MetricUnits = true;
-    bool tips = true;  // the main window's tool tips
+    bool tips = true; // the main window's tool tips
 };

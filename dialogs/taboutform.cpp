@@ -31,9 +31,10 @@ LinkLabel* link(const char* name, const char* address, QWidget* parent)
     return label;
 }
 
-}  // namespace
+} // namespace
 
-TAboutForm::TAboutForm(const std::string& datafilename, QWidget* parent) : QDialog(parent)
+TAboutForm::TAboutForm(const std::string& datafilename, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName("AboutForm");
     setWindowTitle(tr("About this program"));

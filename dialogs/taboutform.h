@@ -22,7 +22,7 @@ public:
     LinkLabel* philosophylink = nullptr;
     LinkLabel* emaillink = nullptr;
     QLineEdit* pathedit = nullptr;
-    QWidget* UpDown1 = nullptr;  // the arrow pair that scrolls pathedit
+    QWidget* UpDown1 = nullptr; // the arrow pair that scrolls pathedit
     QToolButton* UpDown1prev = nullptr;
     QToolButton* UpDown1next = nullptr;
     QPushButton* OKButton = nullptr;

@@ -27,9 +27,10 @@ QGroupBox* pairgroup(const QString& caption, QRadioButton* first, QRadioButton* 
     return group;
 }
 
-}  // namespace
+} // namespace
 
-Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent) : QDialog(parent)
+Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName("optionsform");
     setWindowTitle(tr("Options"));
@@ -70,12 +71,21 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent) : QDia
 
 OptionsValues Toptionsform::chosen() const
 {
-    return {smallradiobutton->isChecked() ? smallfontsize : largefontsize, metricrb->isChecked(),
-            hintscheckbox->isChecked()};
+    return { smallradiobutton->isChecked() ? smallfontsize : largefontsize, metricrb->isChecked(),
+        hintscheckbox->isChecked() };
 }
 
-void Toptionsform::hintscheckboxClick() { showtips(hintscheckbox->isChecked()); }
+void Toptionsform::hintscheckboxClick()
+{
+    showtips(hintscheckbox->isChecked());
+}
 
-void Toptionsform::Button2Click() { accept(); }
+void Toptionsform::Button2Click()
+{
+    accept();
+}
 
-void Toptionsform::showtips(bool on) { hintscheckbox->setToolTip(on ? tr("Show these tips") : QString()); }
+void Toptionsform::showtips(bool on)
+{
+    hintscheckbox->setToolTip(on ? tr("Show these tips") : QString());
+}

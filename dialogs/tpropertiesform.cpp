@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/messages.h"
 #include "dialogs/fileproperties.h"
-#include "platform/messages.h"
 #include "platform/qtext.h"
 
 namespace {
@@ -29,7 +29,7 @@ std::optional<LocalStamp> localstamp(const QDateTime& time)
     const QDateTime local = time.toLocalTime();
     const QDate date = local.date();
     const QTime clock = local.time();
-    return LocalStamp{date.year(), date.month(), date.day(), clock.hour(), clock.minute()};
+    return LocalStamp { date.year(), date.month(), date.day(), clock.hour(), clock.minute() };
 }
 
 // The folder as the user's system writes it. Windows ignores case in file
@@ -45,10 +45,10 @@ QString foldertext(const std::string& path)
 #endif
 }
 
-}  // namespace
+} // namespace
 
-Tpropertiesform::Tpropertiesform(const std::string& currentfile, std::size_t records,
-                                 const FormatSettings& fs, QWidget* parent)
+Tpropertiesform::Tpropertiesform(
+    const std::string& currentfile, std::size_t records, const FormatSettings& fs, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("propertiesform");
@@ -88,7 +88,7 @@ Tpropertiesform::Tpropertiesform(const std::string& currentfile, std::size_t rec
 }
 
 void Tpropertiesform::run(const std::string& currentfile, std::size_t records, const FormatSettings& fs,
-                          Messages& messages, QWidget* owner)
+    Messages& messages, QWidget* owner)
 {
     if (currentfile.empty()) {
         messages.showmsg(tr("No file loaded").toStdString());

@@ -17,12 +17,12 @@ public:
     // Fills the lines for `currentfile`; size, date and contents stay empty
     // when the file is no longer on disk.
     Tpropertiesform(const std::string& currentfile, std::size_t records, const FormatSettings& fs,
-                    QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
 
     // Shows the dialog for `currentfile`, or says "No file loaded" when no
     // file has been loaded or saved yet.
     static void run(const std::string& currentfile, std::size_t records, const FormatSettings& fs,
-                    Messages& messages, QWidget* owner);
+        Messages& messages, QWidget* owner);
 
     QLabel* namelabel = nullptr;
     QLabel* pathlabel = nullptr;

@@ -8,16 +8,17 @@
 
 #include "dialogs/centre.h"
 
-TScreenMessage::TScreenMessage(QWidget* parent) : QDialog(parent)
+TScreenMessage::TScreenMessage(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName("ScreenMessage");
     setWindowTitle(tr("Viewing and Printing Reports"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* layout = new QVBoxLayout(this);
-    for (const QString& text : {tr("The report will now be opened in your default web browser,"),
-                                tr("from where you can view and print the report."),
-                                tr("Consider printing in \"landscape\" page layout mode.")}) {
+    for (const QString& text : { tr("The report will now be opened in your default web browser,"),
+             tr("from where you can view and print the report."),
+             tr("Consider printing in \"landscape\" page layout mode.") }) {
         auto* label = new QLabel(text, this);
         QFont bold = label->font();
         bold.setBold(true);

@@ -11,7 +11,7 @@ class TScreenMessage : public QDialog {
 public:
     explicit TScreenMessage(QWidget* parent = nullptr);
 
-    QCheckBox* showmsgcheckbox = nullptr;  // "Don't show me this message again."
+    QCheckBox* showmsgcheckbox = nullptr; // "Don't show me this message again."
     QPushButton* okbutton = nullptr;
 
 protected:

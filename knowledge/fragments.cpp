@@ -36,7 +36,7 @@ const FirstCharIndex& firstcharindex()
     return index;
 }
 
-}  // namespace
+} // namespace
 
 std::string pack(std::string_view text)
 {

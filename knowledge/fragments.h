@@ -19,7 +19,10 @@ inline constexpr std::size_t maxfragment = 6;
 // fragments[i] is the text of the code byte firstcode + i.
 extern const std::array<std::string_view, fragmentcount> fragments;
 
-inline bool iscode(unsigned char c) { return c >= firstcode && c <= lastcode; }
+inline bool iscode(unsigned char c)
+{
+    return c >= firstcode && c <= lastcode;
+}
 
 // The text that a stored byte stands for.
 inline std::string_view fragmentof(unsigned char c)

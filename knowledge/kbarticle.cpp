@@ -2,9 +2,9 @@
 
 #include <fstream>
 
+#include "base/valueparse.h"
 #include "knowledge/fragments.h"
 #include "knowledge/kbsearch.h"
-#include "records/valueparse.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ std::string readtoseparator(std::istream& in)
     std::string collected;
     char chunk[4096];
     std::size_t separator = std::string::npos;
-    std::size_t searched = 0;  // where the next look for the separator starts
+    std::size_t searched = 0; // where the next look for the separator starts
     while (in) {
         in.read(chunk, sizeof chunk);
         collected.append(chunk, static_cast<std::size_t>(in.gcount()));
@@ -68,7 +68,7 @@ std::size_t headinglength(std::string_view text)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 KbReadResult kbreadarticle(const std::string& path, std::int64_t start, std::string& article)
 {

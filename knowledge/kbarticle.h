@@ -12,8 +12,8 @@ inline constexpr std::string_view kbcourtesy = "[Item courtesy of 3rd party sour
 
 enum class KbReadResult {
     ok,
-    notopened,  // the file could not be opened
-    badoffset,  // the offset lies outside the file
+    notopened, // the file could not be opened
+    badoffset, // the offset lies outside the file
 };
 
 // Reads the article that starts at `start`: the stored bytes up to its
@@ -23,9 +23,9 @@ KbReadResult kbreadarticle(const std::string& path, std::int64_t start, std::str
 // What the article box shows: the text with '\n' line breaks, the heading
 // block to colour green and the matches of the search text to colour red.
 struct KbArticleView {
-    std::string text;                  // article, an empty line, the courtesy line
-    std::size_t headinglength = 0;     // characters from the start, line breaks included; 0: none
-    std::vector<std::size_t> matches;  // start of each match, in order; matches may overlap
+    std::string text; // article, an empty line, the courtesy line
+    std::size_t headinglength = 0; // characters from the start, line breaks included; 0: none
+    std::vector<std::size_t> matches; // start of each match, in order; matches may overlap
     std::size_t matchlength = 0;
 };
 

@@ -18,9 +18,12 @@ std::string atline(std::size_t index, const std::string& what)
     return "line " + std::to_string(index + 1) + ": " + what;
 }
 
-bool blank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+bool blank(const std::string& line)
+{
+    return line.find_first_not_of(' ') == std::string::npos;
+}
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> kbarticlelines(std::string_view source)
 {
@@ -43,8 +46,9 @@ std::string kbcheckarticle(const std::vector<std::string>& lines)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto bad = std::find_if_not(lines[i].begin(), lines[i].end(), packable);
         if (bad != lines[i].end())
-            return atline(i, "only TAB and printable ASCII characters can be packed (column " +
-                                 std::to_string(bad - lines[i].begin() + 1) + ")");
+            return atline(i,
+                "only TAB and printable ASCII characters can be packed (column "
+                    + std::to_string(bad - lines[i].begin() + 1) + ")");
         if (lines[i].find(kbseparator) != std::string::npos)
             return atline(i, "\"----\" would end the article here");
     }

@@ -35,7 +35,7 @@ bool writefile(const std::string& name, const std::string& bytes)
     return std::rename(temp.c_str(), name.c_str()) == 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

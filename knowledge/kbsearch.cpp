@@ -22,7 +22,11 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // one CR before the LF belongs to the line end. A read error ends the file.
 class LineReader {
 public:
-    explicit LineReader(std::FILE* f) : f_(f), buf_(1 << 20) {}
+    explicit LineReader(std::FILE* f)
+        : f_(f)
+        , buf_(1 << 20)
+    {
+    }
 
     // The next line without its line end, and the bytes it took in the file.
     bool next(std::string_view& line, std::size_t& taken)
@@ -80,13 +84,14 @@ private:
 // The upper-cased expansion of every byte in an 8-byte slot, so that a line is
 // expanded and upper-cased in one pass of fixed-size copies.
 struct UpperExpansion {
-    std::array<std::array<char, 8>, 256> slot{};
-    std::array<unsigned char, 256> length{};
+    std::array<std::array<char, 8>, 256> slot {};
+    std::array<unsigned char, 256> length {};
     UpperExpansion()
     {
         for (int c = 0; c < 256; ++c) {
             const auto b = static_cast<unsigned char>(c);
-            const std::string text = iscode(b) ? upcase(fragmentof(b)) : upcase(std::string(1, static_cast<char>(b)));
+            const std::string text
+                = iscode(b) ? upcase(fragmentof(b)) : upcase(std::string(1, static_cast<char>(b)));
             std::copy(text.begin(), text.end(), slot[b].begin());
             length[b] = static_cast<unsigned char>(text.size());
         }
@@ -113,7 +118,10 @@ std::size_t expandupper(std::string_view stored, char* out)
     return static_cast<std::size_t>(p - out);
 }
 
-bool isblank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+bool isblank(std::string_view s)
+{
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
 
 std::string titleof(std::string_view stored)
 {
@@ -127,7 +135,7 @@ bool contains(std::string_view line, std::string_view pattern)
     return line.find(pattern) != std::string_view::npos;
 }
 
-}  // namespace
+} // namespace
 
 std::string upcase(std::string_view text)
 {
@@ -179,7 +187,7 @@ KbSearchEnd kbsearch(const std::string& path, std::string_view text, KbSearchEve
                 wanttitle = false;
             }
             if (articlestart != lastlisted && contains(expanded, pattern)) {
-                events.found(KbEntry{title, articlestart}, toppart);
+                events.found(KbEntry { title, articlestart }, toppart);
                 lastlisted = articlestart;
             }
         }

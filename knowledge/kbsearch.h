@@ -32,9 +32,9 @@ public:
 inline constexpr int kbpauselines = 400;
 
 enum class KbSearchEnd {
-    finished,   // read to the end of the file (or to a read error)
-    stopped,    // pause() asked to stop
-    notopened,  // the file could not be opened
+    finished, // read to the end of the file (or to a read error)
+    stopped, // pause() asked to stop
+    notopened, // the file could not be opened
 };
 
 // Searches the file for `text` (single-byte text, matched without regard to

@@ -13,10 +13,10 @@
 #include <climits>
 #include <optional>
 
+#include "base/messages.h"
+#include "base/paths.h"
 #include "knowledge/kbarticle.h"
 #include "knowledge/kbsearch.h"
-#include "platform/messages.h"
-#include "platform/paths.h"
 #include "platform/qtext.h"
 
 namespace {
@@ -55,14 +55,18 @@ void colour(QTextEdit* edit, std::size_t from, std::size_t length, const QColor&
     cursor.mergeCharFormat(format);
 }
 
-}  // namespace
+} // namespace
 
 // One search's link to the window: fills the list as articles are found, and
 // between blocks of lines moves the progress bar and lets the window handle
 // its events, so that Stop can be pressed. Puts the window back when it ends.
 class KnowledgeTab::SearchRun : public KbSearchEvents {
 public:
-    explicit SearchRun(KnowledgeTab& tab) : tab_(tab), windowshown_(tab.window()->isVisible()) {}
+    explicit SearchRun(KnowledgeTab& tab)
+        : tab_(tab)
+        , windowshown_(tab.window()->isVisible())
+    {
+    }
 
     ~SearchRun() override
     {
@@ -93,7 +97,7 @@ public:
     void found(const KbEntry& entry, bool attop) override
     {
         auto* item = new QListWidgetItem(fromansi(entry.title));
-        item->setToolTip(item->text());  // long titles are cut off by the list's edge
+        item->setToolTip(item->text()); // long titles are cut off by the list's edge
         item->setData(startrole, QVariant::fromValue<qint64>(entry.start));
         const QSignalBlocker block(tab_.kblb);
         tab_.kblb->insertItem(attop ? 0 : tab_.kblb->count(), item);
@@ -126,12 +130,14 @@ private:
     KnowledgeTab& tab_;
     const bool windowshown_;
     bool started_ = false;
-    int shift_ = 0;  // progress bar units are bytes >> shift_, to fit an int
+    int shift_ = 0; // progress bar units are bytes >> shift_, to fit an int
     std::optional<WaitCursor> wait_;
 };
 
 KnowledgeTab::KnowledgeTab(std::string programdir, Messages& messages, QWidget* parent)
-    : QWidget(parent), programdir_(std::move(programdir)), messages_(messages)
+    : QWidget(parent)
+    , programdir_(std::move(programdir))
+    , messages_(messages)
 {
     setObjectName("knowledgetab");
     createControls();
@@ -212,9 +218,15 @@ void KnowledgeTab::enterTab()
     kbsearchedit->setFocus();
 }
 
-std::string KnowledgeTab::knowfile() const { return makefullname(programdir_, knowname); }
+std::string KnowledgeTab::knowfile() const
+{
+    return makefullname(programdir_, knowname);
+}
 
-void KnowledgeTab::notfound() { messages_.showmsg(fromqs(tr("%1 not found").arg(knowname))); }
+void KnowledgeTab::notfound()
+{
+    messages_.showmsg(fromqs(tr("%1 not found").arg(knowname)));
+}
 
 void KnowledgeTab::kbsearchbuttonClick()
 {

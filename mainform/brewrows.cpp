@@ -2,14 +2,17 @@
 
 #include <utility>
 
-#include "platform/codepage.h"
-#include "platform/formatsettings.h"
-#include "records/calendar.h"
-#include "records/valueparse.h"
+#include "base/calendar.h"
+#include "base/codepage.h"
+#include "base/formatsettings.h"
+#include "base/valueparse.h"
 
 namespace {
 
-std::string number(std::int32_t value, bool shown) { return shown ? std::to_string(value) : std::string(); }
+std::string number(std::int32_t value, bool shown)
+{
+    return shown ? std::to_string(value) : std::string();
+}
 
 std::string date(TDateTime value, bool shown, const FormatSettings& fs)
 {
@@ -28,7 +31,7 @@ std::string brewname(const tbaccrec& rec)
     return ansitoutf8(strip(batchname).empty() ? getshortstring(rec.kit) : batchname);
 }
 
-}  // namespace
+} // namespace
 
 std::array<std::string, positioncolumn> brewrowtexts(const tbaccrec& rec, const FormatSettings& fs)
 {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 
 namespace {
 

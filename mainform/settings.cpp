@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/formatsettings.h"
-#include "platform/settingsstore.h"
+#include "base/formatsettings.h"
+#include "base/settingsstore.h"
 
 namespace {
 
-constexpr std::size_t colwidthsbytes = gridcolumns * sizeof(double);  // 88
+constexpr std::size_t colwidthsbytes = gridcolumns * sizeof(double); // 88
 // A column dragged wider than the list has a fraction above 1.
 constexpr double maxfraction = 10.0;
 
@@ -41,8 +41,8 @@ std::optional<int> readnumber(SettingsStore& store, const char* name)
 // applied.
 void readplace(SettingsStore& store, WindowPlace& place)
 {
-    for (auto [name, slot] : {std::pair{"Left", &place.left}, std::pair{"Top", &place.top},
-                              std::pair{"Width", &place.width}, std::pair{"Height", &place.height}}) {
+    for (auto [name, slot] : { std::pair { "Left", &place.left }, std::pair { "Top", &place.top },
+             std::pair { "Width", &place.width }, std::pair { "Height", &place.height } }) {
         const auto text = readtext(store, name);
         if (!text)
             continue;
@@ -53,13 +53,16 @@ void readplace(SettingsStore& store, WindowPlace& place)
     }
 }
 
-std::string flagtext(bool on) { return on ? "1" : "0"; }
+std::string flagtext(bool on)
+{
+    return on ? "1" : "0";
+}
 
-}  // namespace
+} // namespace
 
 ColumnFractions defaultcolwidths()
 {
-    return {0.045, 0.225, 0.11, 0.11, 0.07, 0.07, 0.08, 0.07, 0.101, 0.101, 0};
+    return { 0.045, 0.225, 0.11, 0.11, 0.07, 0.07, 0.08, 0.07, 0.101, 0.101, 0 };
 }
 
 std::string encodecolwidths(const ColumnFractions& fractions)
@@ -107,7 +110,8 @@ void readsettings(SettingsStore& store, Settings& settings, WindowPlace& place)
     if (const auto bytes = store.readbinary("ColWidths"))
         decodecolwidths(*bytes, settings.ColWidths);
 
-    if (const auto column = readnumber(store, "SortColumn"); column && *column >= 0 && *column < gridcolumns - 1)
+    if (const auto column = readnumber(store, "SortColumn");
+        column && *column >= 0 && *column < gridcolumns - 1)
         settings.SortColumn = *column;
 
     if (const auto max = readtext(store, "MAX"); max && *max == "1")

@@ -25,10 +25,10 @@ void decodecolwidths(const std::string& bytes, ColumnFractions& fractions);
 struct Settings {
     bool CreateBackups = true;
     bool MetricUnits = true;
-    bool ShowReportMessage = false;   // on: the notice before a report is skipped
-    std::string FontSize = "\"1\"";   // the reports' font size attribute: "1" small, "2" large
-    int Hiding = 3;                   // 1 blanks the list every HideDelay seconds
-    int HideDelay = 30;               // seconds
+    bool ShowReportMessage = false; // on: the notice before a report is skipped
+    std::string FontSize = "\"1\""; // the reports' font size attribute: "1" small, "2" large
+    int Hiding = 3; // 1 blanks the list every HideDelay seconds
+    int HideDelay = 30; // seconds
     ColumnFractions ColWidths = defaultcolwidths();
     bool Reopen = true;
     bool CopyOnClick = true;

@@ -14,11 +14,11 @@
 
 #include <filesystem>
 
+#include "base/clock.h"
+#include "base/messages.h"
 #include "knowledge/knowledgetab.h"
 #include "mainform/tsortgrid.h"
-#include "platform/clock.h"
 #include "platform/datafolder.h"
-#include "platform/messages.h"
 #include "platform/qtext.h"
 #include "records/datafile.h"
 
@@ -51,14 +51,14 @@ std::string guidename(const std::string& programfile)
     return guide.string();
 }
 
-}  // namespace
+} // namespace
 
 TForm1::TForm1(const MainServices& services, QWidget* parent)
-    : QMainWindow(parent),
-      messages(services.messages),
-      clock(services.clock),
-      settingsstore(services.settingsstore),
-      formatsettings(services.formatsettings)
+    : QMainWindow(parent)
+    , messages(services.messages)
+    , clock(services.clock)
+    , settingsstore(services.settingsstore)
+    , formatsettings(services.formatsettings)
 {
     createcontrols();
     createactions();
@@ -78,7 +78,10 @@ void TForm1::createknowledgetab()
     connect(this, &TForm1::kbsheetShown, kbtab, &KnowledgeTab::enterTab);
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
 
 void TForm1::FormCreate(const StartPaths& paths)
 {
@@ -128,17 +131,29 @@ void TForm1::placewindow()
         resize(790, height());
 }
 
-int TForm1::selectedrow() const { return grid->Row(); }
+int TForm1::selectedrow() const
+{
+    return grid->Row();
+}
 
-QString TForm1::statustext() const { return StatusBar1->text(); }
-void TForm1::setstatustext(const QString& text) { StatusBar1->setText(text); }
+QString TForm1::statustext() const
+{
+    return StatusBar1->text();
+}
+void TForm1::setstatustext(const QString& text)
+{
+    StatusBar1->setText(text);
+}
 
 void TForm1::writecaption()
 {
     // The caption stays "Malvora" whichever file is loaded.
 }
 
-void TForm1::settimerinterval() { Timer->setInterval(settings.HideDelay * 1000); }
+void TForm1::settimerinterval()
+{
+    Timer->setInterval(settings.HideDelay * 1000);
+}
 
 void TForm1::showEvent(QShowEvent* event)
 {
@@ -153,8 +168,8 @@ void TForm1::FormShow()
 {
     pc->setCurrentWidget(brewssheet);
     // The example's row shows its batch name, so its kit tells it apart.
-    if (grid->RowCount() == 2 && recordlist.size() == 1 &&
-        getshortstring(recordlist[0]->kit) == examplerecord(0).kit)
+    if (grid->RowCount() == 2 && recordlist.size() == 1
+        && getshortstring(recordlist[0]->kit) == examplerecord(0).kit)
         Timer1->start(welcomedelayms);
     if (pc->currentWidget() == brewssheet)
         setstatustext(QString("   %1 brews recorded").arg(recordlist.size()));
@@ -182,7 +197,10 @@ void TForm1::bringtofront()
     activateWindow();
 }
 
-void TForm1::Minimize1Click() { showMinimized(); }
+void TForm1::Minimize1Click()
+{
+    showMinimized();
+}
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
@@ -228,7 +246,8 @@ void TForm1::dosave(const std::string& name)
 {
     if (!datafile_ || datafile_->path() != name)
         datafile_ = std::make_unique<DataFile>(name);
-    if (datafile_->save(recordlist, filetext(shoppingmemo->toPlainText()), settings.CreateBackups, messages)) {
+    if (datafile_->save(
+            recordlist, filetext(shoppingmemo->toPlainText()), settings.CreateBackups, messages)) {
         listmodified = false;
         currentfile = name;
         writecaption();

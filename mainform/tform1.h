@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "base/formatsettings.h"
 #include "mainform/settings.h"
-#include "platform/formatsettings.h"
 #include "platform/startpaths.h"
 #include "records/brandtally.h"
 #include "records/recordlist.h"
@@ -61,16 +61,16 @@ public:
     FormatSettings formatsettings;
 
     // Program-wide state.
-    RecordList recordlist;      // row r of the grid shows recordlist[r - 1]
-    std::string datafilename;   // decided at start-up, never changed
-    std::string programdir;     // ends with a separator
-    std::string helpfile;       // the user guide: the program's path with ".html"
-    std::string currentfile;    // the data file last loaded or saved; empty before
-    bool listmodified = false;  // brews were deleted since the last save
-    int lastcol = 0;            // the hidden position column
-    bool resizing = false;      // the columns are being laid out by the program
-    Settings settings;          // MetricUnits, FontSize, CreateBackups, ...
-    std::string acceptedbatchnum;  // the batch number the editor accepted last
+    RecordList recordlist; // row r of the grid shows recordlist[r - 1]
+    std::string datafilename; // decided at start-up, never changed
+    std::string programdir; // ends with a separator
+    std::string helpfile; // the user guide: the program's path with ".html"
+    std::string currentfile; // the data file last loaded or saved; empty before
+    bool listmodified = false; // brews were deleted since the last save
+    int lastcol = 0; // the hidden position column
+    bool resizing = false; // the columns are being laid out by the program
+    Settings settings; // MetricUnits, FontSize, CreateBackups, ...
+    std::string acceptedbatchnum; // the batch number the editor accepted last
 
     // The kit names of the brews with their counts.
     BrandTally getbrandinfo() { return ::getbrandinfo(recordlist); }
@@ -90,12 +90,12 @@ public:
     QPlainTextEdit* shoppingmemo = nullptr;
     QLabel* shoppinglabel = nullptr;
     LinkLabel* linklabel = nullptr;
-    KnowledgeTab* kbtab = nullptr;  // the "Knowledge base" tab's contents
-    ConversionsTab* conversionstab = nullptr;  // the "Conversions" tab's contents
-    QLabel* StatusBar1 = nullptr;  // the status bar's one panel
+    KnowledgeTab* kbtab = nullptr; // the "Knowledge base" tab's contents
+    ConversionsTab* conversionstab = nullptr; // the "Conversions" tab's contents
+    QLabel* StatusBar1 = nullptr; // the status bar's one panel
     QToolBar* ToolBar1 = nullptr;
-    QTimer* Timer = nullptr;   // blanks the list in hiding mode 1
-    QTimer* Timer1 = nullptr;  // the welcome hint, once
+    QTimer* Timer = nullptr; // blanks the list in hiding mode 1
+    QTimer* Timer1 = nullptr; // the welcome hint, once
 
     // Menus and their items; a toolbar button shares its item's action.
     QMenu* filemenu = nullptr;

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "addacc/taddform.h"
+#include "base/messages.h"
 #include "mainform/tform1.h"
 #include "mainform/tsortgrid.h"
-#include "platform/messages.h"
 #include "platform/qtext.h"
 
 namespace {

@@ -19,14 +19,14 @@
 
 #include "mainform/tform1.h"
 #include "mainform/tsortgrid.h"
-#include "platform/shell.h"
 #include "platform/qtext.h"
+#include "platform/shell.h"
 #include "records/datafile.h"
 
 namespace {
 
-QAction* makeaction(QObject* owner, const char* name, const QString& caption,
-                    const QKeySequence& shortcut = {})
+QAction* makeaction(
+    QObject* owner, const char* name, const QString& caption, const QKeySequence& shortcut = {})
 {
     auto* action = new QAction(caption, owner);
     action->setObjectName(name);
@@ -53,23 +53,28 @@ QIcon plusicon()
     return QIcon(pixmap);
 }
 
-bool isenter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+bool isenter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
 
-}  // namespace
+} // namespace
 
 void TForm1::createactions()
 {
     Properties1 = makeaction(this, "Properties1", tr("File Properties"));
     Options1 = makeaction(this, "Options1", tr("Options"));
     Exit1 = makeaction(this, "Exit1", tr("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    Addaccount1 = makeaction(this, "Addaccount1", tr("Add a brew record"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    Editaccount1 = makeaction(this, "Editaccount1", tr("Edit brew record"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    Addaccount1
+        = makeaction(this, "Addaccount1", tr("Add a brew record"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    Editaccount1
+        = makeaction(this, "Editaccount1", tr("Edit brew record"), QKeySequence(Qt::CTRL | Qt::Key_E));
     Deleteaccount1 = makeaction(this, "Deleteaccount1", tr("Delete brew record"));
     Brandlist1 = makeaction(this, "Brandlist1", tr("Brand &list"));
     Brewlist1 = makeaction(this, "Brewlist1", tr("&Brew list"));
     PrintdetailsforBrewNo1 = makeaction(this, "PrintdetailsforBrewNo1", tr("Details for Brew No."));
-    TastingSheetforPrinting1 =
-        makeaction(this, "TastingSheetforPrinting1", tr("Tasting Sheet for Brew No. for Printing"));
+    TastingSheetforPrinting1
+        = makeaction(this, "TastingSheetforPrinting1", tr("Tasting Sheet for Brew No. for Printing"));
     LabelsforBrewNo1 = makeaction(this, "LabelsforBrewNo1", tr("Bottle Labels for Brew No."));
     brewlistcsvitem = makeaction(this, "brewlistcsvitem", tr("Export as CSV file"));
     Seeallcolumns1 = makeaction(this, "Seeallcolumns1", tr("See all columns"));
@@ -79,7 +84,7 @@ void TForm1::createactions()
     AboutKeystave = makeaction(this, "AboutKeystave", tr("About this program"));
 
     // The menu's shortcuts work wherever the focus is in this window.
-    for (QAction* action : {Exit1, Addaccount1, Editaccount1, Minimize1, Contents1})
+    for (QAction* action : { Exit1, Addaccount1, Editaccount1, Minimize1, Contents1 })
         action->setShortcutContext(Qt::WindowShortcut);
 
     // The toolbar shows these actions with their own hints.
@@ -163,9 +168,15 @@ void TForm1::createtoolbar()
     ToolBar1->setMovable(false);
     ToolBar1->setIconSize(QSize(20, 20));
     const std::pair<QAction*, const char*> buttons[] = {
-        {Addaccount1, "ToolButton10"}, {Editaccount1, "ToolButton11"}, {nullptr, nullptr},
-        {Properties1, "ToolButton5"},  {Deleteaccount1, "ToolButton14"}, {nullptr, nullptr},
-        {Options1, "ToolButton16"},    {AboutKeystave, "ToolButton19"},  {nullptr, nullptr},
+        { Addaccount1, "ToolButton10" },
+        { Editaccount1, "ToolButton11" },
+        { nullptr, nullptr },
+        { Properties1, "ToolButton5" },
+        { Deleteaccount1, "ToolButton14" },
+        { nullptr, nullptr },
+        { Options1, "ToolButton16" },
+        { AboutKeystave, "ToolButton19" },
+        { nullptr, nullptr },
     };
     for (const auto& [action, name] : buttons) {
         if (!action) {
@@ -185,15 +196,15 @@ void TForm1::createpopupmenu()
     PopupMenu->setObjectName("PopupMenu");
     Edit1 = makeaction(PopupMenu, "Edit1", tr("Edit"));
     Delete1 = makeaction(PopupMenu, "Delete1", tr("Delete"));
-    Reportbrewdetails1 =
-        makeaction(PopupMenu, "Reportbrewdetails1", tr("Create brew details report  for this brew"));
-    TastingSheetforthisbrew1 =
-        makeaction(PopupMenu, "TastingSheetforthisbrew1", tr("Create Tasting Sheet for this brew"));
-    Createbottlelabelsforthisbrew1 =
-        makeaction(PopupMenu, "Createbottlelabelsforthisbrew1", tr("Create bottle labels for this brew"));
+    Reportbrewdetails1
+        = makeaction(PopupMenu, "Reportbrewdetails1", tr("Create brew details report  for this brew"));
+    TastingSheetforthisbrew1
+        = makeaction(PopupMenu, "TastingSheetforthisbrew1", tr("Create Tasting Sheet for this brew"));
+    Createbottlelabelsforthisbrew1
+        = makeaction(PopupMenu, "Createbottlelabelsforthisbrew1", tr("Create bottle labels for this brew"));
     Cancel1 = makeaction(PopupMenu, "Cancel1", tr("Cancel"));
-    for (QAction* action :
-         {Edit1, Delete1, Reportbrewdetails1, TastingSheetforthisbrew1, Createbottlelabelsforthisbrew1, Cancel1})
+    for (QAction* action : { Edit1, Delete1, Reportbrewdetails1, TastingSheetforthisbrew1,
+             Createbottlelabelsforthisbrew1, Cancel1 })
         PopupMenu->addAction(action);
     connect(Edit1, &QAction::triggered, this, &TForm1::Editaccount1Click);
     connect(Delete1, &QAction::triggered, this, &TForm1::Deleteaccount1Click);
@@ -241,7 +252,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 bool TForm1::overridesshortcut(QKeyEvent* key) const
 {
     const QKeySequence pressed(key->keyCombination());
-    for (const QAction* action : {Exit1, Addaccount1, Editaccount1, Minimize1, Contents1})
+    for (const QAction* action : { Exit1, Addaccount1, Editaccount1, Minimize1, Contents1 })
         if (action->isEnabled() && action->shortcut() == pressed)
             return true;
     return false;
@@ -300,7 +311,7 @@ int TForm1::gridrowat(const QPoint& viewportpos) const
 
 void TForm1::setbrewcommandsenabled(bool on)
 {
-    for (QAction* action : {Addaccount1, Editaccount1, Deleteaccount1, Seeallcolumns1})
+    for (QAction* action : { Addaccount1, Editaccount1, Deleteaccount1, Seeallcolumns1 })
         action->setEnabled(on);
     searcheditaction_->setVisible(on);
     searchbuttonaction_->setVisible(on);
@@ -326,7 +337,10 @@ void TForm1::pcChange(int index)
     }
 }
 
-void TForm1::shoppingmemoChange() { do_sfulllabel(); }
+void TForm1::shoppingmemoChange()
+{
+    do_sfulllabel();
+}
 
 // How full the shopping list is, while its tab is shown.
 void TForm1::do_sfulllabel()
@@ -339,6 +353,12 @@ void TForm1::do_sfulllabel()
     setstatustext(QString("     %1 % full").arg(percent));
 }
 
-void TForm1::Exit1Click() { close(); }
+void TForm1::Exit1Click()
+{
+    close();
+}
 
-void TForm1::Contents1Click() { shellopen(toqs(helpfile)); }
+void TForm1::Contents1Click()
+{
+    shellopen(toqs(helpfile));
+}

@@ -23,7 +23,10 @@ namespace {
 
 // The memo's length as the data file counts it: a line break takes two
 // characters there.
-int memolength(QStringView text) { return int(text.size() + text.count(u'\n')); }
+int memolength(QStringView text)
+{
+    return int(text.size() + text.count(u'\n'));
+}
 
 // Cuts what was just typed or pasted at `position` so that the memo holds no
 // more than the data file's shopping list can.
@@ -65,7 +68,7 @@ QFont memofont(int points)
     return font;
 }
 
-}  // namespace
+} // namespace
 
 void TForm1::createcontrols()
 {
@@ -144,7 +147,7 @@ void TForm1::createshoppingsheet()
     shoppingmemo->setFont(memofont(13));
     shoppingmemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(shoppingmemo->document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) { limitmemo(shoppingmemo, position, added); });
+        [this](int position, int, int added) { limitmemo(shoppingmemo, position, added); });
     connect(shoppingmemo, &QPlainTextEdit::textChanged, this, &TForm1::shoppingmemoChange);
     auto* layout = new QVBoxLayout(shoppingsheet);
     layout->setContentsMargins(30, 10, 30, 20);

@@ -13,7 +13,7 @@ void TForm1::Properties1Click()
 // The settings change only on "&Ok"; they reach the store at exit.
 void TForm1::Options1Click()
 {
-    Toptionsform form(OptionsValues{settings.FontSize, settings.MetricUnits, settings.Tips}, this);
+    Toptionsform form(OptionsValues { settings.FontSize, settings.MetricUnits, settings.Tips }, this);
     if (form.exec() != QDialog::Accepted)
         return;
     const OptionsValues chosen = form.chosen();

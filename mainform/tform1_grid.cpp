@@ -3,18 +3,18 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "base/messages.h"
 #include "mainform/brewrows.h"
 #include "mainform/tform1.h"
 #include "mainform/tsortgrid.h"
-#include "platform/messages.h"
 #include "platform/qtext.h"
 
 namespace {
 
-const char* const headings[positioncolumn] = {"No.",     "Brew Name", "Down",  "Bottled",    "Days1",
-                                              "Days2",   "Brew tmp",  "Alc %", "Min use by", "Max use by"};
+const char* const headings[positioncolumn] = { "No.", "Brew Name", "Down", "Bottled", "Days1", "Days2",
+    "Brew tmp", "Alc %", "Min use by", "Max use by" };
 
-}  // namespace
+} // namespace
 
 void TForm1::fillgrid()
 {
@@ -122,7 +122,10 @@ void TForm1::Seeallcolumns1Click()
     FormResize();
 }
 
-void TForm1::searcheditChange() { searchactive_ = false; }
+void TForm1::searcheditChange()
+{
+    searchactive_ = false;
+}
 
 void TForm1::searchbuttonClick()
 {

@@ -2,10 +2,10 @@
 // this file chooses what they report on and where the files go.
 #include <functional>
 
+#include "base/clock.h"
+#include "base/messages.h"
 #include "mainform/tform1.h"
 #include "mainform/tsortgrid.h"
-#include "platform/clock.h"
-#include "platform/messages.h"
 #include "platform/qtext.h"
 #include "records/fileops.h"
 #include "reports/brandsreport.h"
@@ -22,7 +22,10 @@ namespace {
 // The brew list's cells as the brews report reads them.
 class GridCells : public BrewListCells {
 public:
-    explicit GridCells(const TSortGrid& grid) : grid_(grid) {}
+    explicit GridCells(const TSortGrid& grid)
+        : grid_(grid)
+    {
+    }
     int colcount() const override { return grid_.ColCount(); }
     int rowcount() const override { return grid_.RowCount(); }
     std::string cell(int col, int row) const override { return fromqs(grid_.Cells(col, row)); }
@@ -46,7 +49,7 @@ ReportContext reportcontext(const TForm1& form)
 using OneBrewWriter = std::function<void(ReportLines&, const tbaccrec&, const std::string& number)>;
 
 void onebrewreport(TForm1& form, const char* filename, const char* failmessage, bool showpathfirst,
-                   const OneBrewWriter& write)
+    const OneBrewWriter& write)
 {
     const int row = form.selectedrow();
     if (row < 1 || row > static_cast<int>(form.recordlist.size())) {
@@ -60,7 +63,8 @@ void onebrewreport(TForm1& form, const char* filename, const char* failmessage, 
         form.messages.plainmsg(path);
     ReportRunner runner(&form, form.messages, realfileops());
     runner.run(
-        path, failmessage, [&](ReportLines& out) { write(out, rec, number); }, form.settings.ShowReportMessage);
+        path, failmessage, [&](ReportLines& out) { write(out, rec, number); },
+        form.settings.ShowReportMessage);
 }
 
 void brandrep(TForm1& form)
@@ -85,7 +89,7 @@ void brewrep(TForm1& form)
         form.settings.ShowReportMessage);
 }
 
-}  // namespace
+} // namespace
 
 // The "Reports" menu is opening: the one-brew items name the selected brew.
 void TForm1::Reports1Click()
@@ -96,33 +100,39 @@ void TForm1::Reports1Click()
     LabelsforBrewNo1->setText(tr("Bottle Labels for Brew No. ") + number);
 }
 
-void TForm1::Brandlist1Click() { brandrep(*this); }
+void TForm1::Brandlist1Click()
+{
+    brandrep(*this);
+}
 
-void TForm1::Brewlist1Click() { brewrep(*this); }
+void TForm1::Brewlist1Click()
+{
+    brewrep(*this);
+}
 
 void TForm1::PrintdetailsforBrewNo1Click()
 {
     const ReportContext ctx = reportcontext(*this);
     onebrewreport(*this, detailsreportfile, detailsfailmessage, false,
-                  [&](ReportLines& out, const tbaccrec& rec, const std::string& number) {
-                      writedetailsreport(out, rec, number, ctx);
-                  });
+        [&](ReportLines& out, const tbaccrec& rec, const std::string& number) {
+            writedetailsreport(out, rec, number, ctx);
+        });
 }
 
 void TForm1::TastingSheetforPrinting1Click()
 {
     const ReportContext ctx = reportcontext(*this);
     onebrewreport(*this, tastingsheetfile, tastingfailmessage, false,
-                  [&](ReportLines& out, const tbaccrec& rec, const std::string& number) {
-                      writetastingsheet(out, rec, number, ctx);
-                  });
+        [&](ReportLines& out, const tbaccrec& rec, const std::string& number) {
+            writetastingsheet(out, rec, number, ctx);
+        });
 }
 
 void TForm1::LabelsforBrewNo1Click()
 {
     const ReportContext ctx = reportcontext(*this);
     onebrewreport(*this, labelsreportfile, labelsfailmessage, true,
-                  [&](ReportLines& out, const tbaccrec& rec, const std::string&) { writelabelsreport(out, rec, ctx); });
+        [&](ReportLines& out, const tbaccrec& rec, const std::string&) { writelabelsreport(out, rec, ctx); });
 }
 
 void TForm1::brewlistcsvitemClick()

@@ -19,8 +19,8 @@
 
 #include <functional>
 
+#include "base/formatsettings.h"
 #include "mainform/gridsort.h"
-#include "platform/formatsettings.h"
 
 class TSortGridModel;
 class TSortGridHeader;

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/paths.h"
+#include "base/paths.h"
 
 namespace fs = std::filesystem;
 
-std::string choosedatafilename(const std::string& programdir, const std::string& appdatafolder,
-                               bool removable)
+std::string choosedatafilename(
+    const std::string& programdir, const std::string& appdatafolder, bool removable)
 {
     const std::string standby = makefullname(programdir, datafiledefaultname);
     if (removable || appdatafolder.empty())

@@ -10,8 +10,8 @@ inline constexpr const char* datafiledefaultname = "malvora.dat";
 // application-data folder; otherwise "Orvanti/Malvora/malvora.dat" inside
 // `appdatafolder`, creating the folders as needed. When they cannot be
 // created the file stays beside the program.
-std::string choosedatafilename(const std::string& programdir, const std::string& appdatafolder,
-                               bool removable);
+std::string choosedatafilename(
+    const std::string& programdir, const std::string& appdatafolder, bool removable);
 
 // Whether the block device `device` (as "/dev/sdb1") is on a removable disk,
 // as the kernel's sysfs tree under `sysroot` (normally "/sys") tells.

@@ -2,10 +2,11 @@
 
 #include <exception>
 
-#include "platform/messages.h"
+#include "base/messages.h"
 
 GuardedApplication::GuardedApplication(int& argc, char** argv, Messages& messages)
-    : QApplication(argc, argv), messages_(messages)
+    : QApplication(argc, argv)
+    , messages_(messages)
 {
 }
 

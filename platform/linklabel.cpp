@@ -4,7 +4,9 @@
 
 #include "platform/shell.h"
 
-LinkLabel::LinkLabel(const QString& address, QWidget* parent) : QLabel(address, parent), address_(address)
+LinkLabel::LinkLabel(const QString& address, QWidget* parent)
+    : QLabel(address, parent)
+    , address_(address)
 {
     setCursor(Qt::PointingHandCursor);
     sethighlight(false);

@@ -14,7 +14,11 @@ namespace {
 
 class PosixFile : public WritableFile {
 public:
-    explicit PosixFile(int fd) : fd_(fd) { buffer_.reserve(buffersize); }
+    explicit PosixFile(int fd)
+        : fd_(fd)
+    {
+        buffer_.reserve(buffersize);
+    }
     ~PosixFile() override
     {
         if (fd_ >= 0)
@@ -123,7 +127,7 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
 FileOps& realfileops()
 {

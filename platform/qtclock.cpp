@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "records/calendar.h"
+#include "base/calendar.h"
 
 TDateTime SystemClock::now() const
 {

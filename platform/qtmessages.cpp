@@ -13,7 +13,7 @@ QString title(const std::string& caption)
 }
 
 int runbox(QMessageBox::Icon icon, const QString& caption, const std::string& message,
-           const std::string& detail, QMessageBox::StandardButtons buttons)
+    const std::string& detail, QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, caption, toqs(message), buttons);
     if (!detail.empty())
@@ -21,7 +21,7 @@ int runbox(QMessageBox::Icon icon, const QString& caption, const std::string& me
     return box.exec();
 }
 
-}  // namespace
+} // namespace
 
 void QtMessages::showmsg(const std::string& message, const std::string& detail, const std::string& caption)
 {
@@ -31,13 +31,14 @@ void QtMessages::showmsg(const std::string& message, const std::string& detail, 
 bool QtMessages::askyesno(const std::string& question, const std::string& detail)
 {
     return runbox(QMessageBox::Question, QObject::tr("Verify"), question, detail,
-                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+               QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 Answer QtMessages::askyesnocancel(const std::string& question, const std::string& detail)
 {
     switch (runbox(QMessageBox::Question, QObject::tr("Verify"), question, detail,
-                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return Answer::yes;
     case QMessageBox::No:

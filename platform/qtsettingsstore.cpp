@@ -7,9 +7,15 @@ QtSettingsStore::QtSettingsStore()
 {
 }
 
-QtSettingsStore::QtSettingsStore(const QString& file) : settings_(file, QSettings::IniFormat) {}
+QtSettingsStore::QtSettingsStore(const QString& file)
+    : settings_(file, QSettings::IniFormat)
+{
+}
 
-bool QtSettingsStore::exists() { return !settings_.allKeys().isEmpty(); }
+bool QtSettingsStore::exists()
+{
+    return !settings_.allKeys().isEmpty();
+}
 
 std::optional<std::string> QtSettingsStore::readstring(const std::string& name)
 {
@@ -27,7 +33,10 @@ std::optional<std::string> QtSettingsStore::readbinary(const std::string& name)
     return value.toByteArray().toStdString();
 }
 
-bool QtSettingsStore::writable() { return settings_.isWritable(); }
+bool QtSettingsStore::writable()
+{
+    return settings_.isWritable();
+}
 
 void QtSettingsStore::writestring(const std::string& name, const std::string& value)
 {

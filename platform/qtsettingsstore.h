@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QString>
 
-#include "platform/settingsstore.h"
+#include "base/settingsstore.h"
 
 class QtSettingsStore : public SettingsStore {
 public:

@@ -11,8 +11,8 @@ StartPaths systemstartpaths()
 {
     StartPaths paths;
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString file = program.canonicalFilePath().isEmpty() ? program.absoluteFilePath()
-                                                               : program.canonicalFilePath();
+    const QString file
+        = program.canonicalFilePath().isEmpty() ? program.absoluteFilePath() : program.canonicalFilePath();
     const QString folder = QFileInfo(file).absolutePath();
     paths.programfile = fromqs(file);
     paths.programdir = fromqs(folder.endsWith('/') ? folder : folder + '/');

@@ -5,7 +5,8 @@
 
 void shellopen(const QString& fileoraddress)
 {
-    const bool address = fileoraddress.contains("://") || fileoraddress.startsWith("mailto:", Qt::CaseInsensitive);
+    const bool address
+        = fileoraddress.contains("://") || fileoraddress.startsWith("mailto:", Qt::CaseInsensitive);
     const QUrl url = address ? QUrl(fileoraddress) : QUrl::fromLocalFile(fileoraddress);
     QDesktopServices::openUrl(url);
 }

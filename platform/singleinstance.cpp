@@ -17,10 +17,11 @@ QString runtimefolder()
     return folder.isEmpty() ? QDir::tempPath() : folder;
 }
 
-}  // namespace
+} // namespace
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
-    : QObject(parent), folder_(folder.isEmpty() ? runtimefolder() : folder)
+    : QObject(parent)
+    , folder_(folder.isEmpty() ? runtimefolder() : folder)
 {
 }
 
@@ -38,7 +39,7 @@ bool SingleInstance::start()
     }
 
     const QString socket = folder_ + "/malvora.socket";
-    QLocalServer::removeServer(socket);  // left behind by a copy that died
+    QLocalServer::removeServer(socket); // left behind by a copy that died
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, [this] {

@@ -1,12 +1,6 @@
+# The adapters to the operating system and to Qt.
 list(APPEND MALVORA_CORE_SOURCES
-  platform/codepage.cpp
-  platform/paths.cpp
   platform/posixfileops.cpp
-  platform/formatsettings.cpp
-  platform/datetimeformat.cpp
-  platform/datepattern.cpp
-  platform/decimaldigits.cpp
-  platform/localeformat.cpp
   platform/datafolder.cpp
 )
 list(APPEND MALVORA_UI_SOURCES
@@ -20,9 +14,4 @@ list(APPEND MALVORA_UI_SOURCES
   platform/shell.cpp
   platform/singleinstance.cpp
   platform/systemlocale.cpp
-)
-
-# Shared by every number box: the editor's and the conversions tab's.
-list(APPEND MALVORA_CORE_SOURCES
-  platform/keyfilter.cpp
 )

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "platform/localeformat.h"
+#include "base/localeformat.h"
 #include "platform/qtext.h"
 
 FormatSettings localeformatsettings(const QLocale& locale)

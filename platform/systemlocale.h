@@ -1,7 +1,7 @@
 // The user's number and date conventions, read from the system locale.
 #pragma once
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 
 class QLocale;
 

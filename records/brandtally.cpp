@@ -4,7 +4,10 @@
 
 namespace {
 
-bool isblankorcontrol(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool isblankorcontrol(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 std::string trimmed(const std::string& s)
 {
@@ -25,7 +28,7 @@ std::string foldascii(std::string s)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 BrandTally getbrandinfo(RecordList& list)
 {
@@ -38,7 +41,7 @@ BrandTally getbrandinfo(RecordList& list)
             continue;
         const auto [it, added] = index.emplace(foldascii(name), tally.size());
         if (added)
-            tally.push_back({name, 1});
+            tally.push_back({ name, 1 });
         else
             ++tally[it->second].count;
     }

@@ -9,7 +9,7 @@
 #include "records/recordlist.h"
 
 struct BrandEntry {
-    std::string name;  // single-byte text, as the first brew with it writes it
+    std::string name; // single-byte text, as the first brew with it writes it
     std::int32_t count = 0;
 };
 using BrandTally = std::vector<BrandEntry>;

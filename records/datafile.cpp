@@ -51,11 +51,11 @@ std::unique_ptr<tbaccrec> recordfromfile(const unsigned char* bytes, bool oldfil
     auto rec = std::make_unique<tbaccrec>();
     std::memcpy(rec.get(), bytes, sizeof(tbaccrec));
     tbaccrec& r = *rec;
-    for (tbrewkitstring* s : {&r.kit, &r.brewsugar, &r.yeast, &r.primingsugar, &r.add1, &r.add2, &r.add3,
-                              &r.add4, &r.add5, &r.batchname})
+    for (tbrewkitstring* s : { &r.kit, &r.brewsugar, &r.yeast, &r.primingsugar, &r.add1, &r.add2, &r.add3,
+             &r.add4, &r.add5, &r.batchname })
         setshortstring(*s, getshortstring(*s));
-    for (std::uint8_t* b : {&r.b1, &r.b2, &r.b3, &r.b4, &r.b5, &r.b6, &r.b7, &r.b8, &r.b9, &r.b10, &r.b11,
-                            &r.b12, &r.b13, &r.b14})
+    for (std::uint8_t* b : { &r.b1, &r.b2, &r.b3, &r.b4, &r.b5, &r.b6, &r.b7, &r.b8, &r.b9, &r.b10, &r.b11,
+             &r.b12, &r.b13, &r.b14 })
         *b = 0;
     const std::string notes = getnotesstring(r);
     std::memset(r.notes, 0, notessize);
@@ -80,7 +80,7 @@ std::string freename(FileOps& ops, const std::string& path, const std::string& s
     return name;
 }
 
-}  // namespace
+} // namespace
 
 bool isoldversion(std::string_view version)
 {
@@ -88,9 +88,16 @@ bool isoldversion(std::string_view version)
     return version.compare("1.2") <= 0;
 }
 
-std::string backupname(const std::string& path) { return path + "_bak"; }
+std::string backupname(const std::string& path)
+{
+    return path + "_bak";
+}
 
-DataFile::DataFile(std::string path, FileOps& ops) : path_(std::move(path)), ops_(ops) {}
+DataFile::DataFile(std::string path, FileOps& ops)
+    : path_(std::move(path))
+    , ops_(ops)
+{
+}
 
 std::optional<LoadedFile> DataFile::load(Messages& messages)
 {
@@ -108,8 +115,8 @@ std::optional<LoadedFile> DataFile::load(Messages& messages)
         failure = "File read error";
     else if (header[0] != 3 || std::memcmp(header.data() + 1, magic.data(), 3) != 0)
         failure = "File is of an invalid format";
-    else if (!readblock(file.get(), reserved.data(), reservedsize) ||
-             !readblock(file.get(), shopping.data(), shoppingsize))
+    else if (!readblock(file.get(), reserved.data(), reservedsize)
+        || !readblock(file.get(), shopping.data(), shoppingsize))
         failure = "File is corrupted";
     if (failure) {
         loadfailed_ = true;
@@ -128,7 +135,7 @@ std::optional<LoadedFile> DataFile::load(Messages& messages)
         for (std::size_t i = 0; i < whole; ++i)
             loaded.records.push_back(recordfromfile(chunk.data() + i * brewrecordsize, oldfile));
         if (got < chunk.size())
-            break;  // a short last piece is ignored
+            break; // a short last piece is ignored
     }
     header_ = header;
     reserved_ = reserved;
@@ -143,14 +150,15 @@ bool DataFile::keepunreadablefile(Messages& messages)
     const std::string kept = freename(ops_, path_, ".unreadable");
     if (!ops_.rename(path_, kept)) {
         messages.showmsg("File write error",
-                         "The data file \"" + path_ + "\" could not be read at start-up and could not be "
-                         "moved aside, so it was left as it is and nothing was saved.");
+            "The data file \"" + path_
+                + "\" could not be read at start-up and could not be "
+                  "moved aside, so it was left as it is and nothing was saved.");
         return false;
     }
     loadfailed_ = false;
     keptname_ = kept;
-    messages.showmsg("The data file could not be read, so it has been kept as \"" + kept +
-                     "\". Your brews are now saved in a new data file.");
+    messages.showmsg("The data file could not be read, so it has been kept as \"" + kept
+        + "\". Your brews are now saved in a new data file.");
     return true;
 }
 
@@ -168,8 +176,8 @@ void DataFile::makebackup(bool createbackups, Messages& messages)
         messages.showmsg("Warning: could not create backup file");
 }
 
-bool DataFile::save(const RecordList& records, std::string_view shoppinglist, bool createbackups,
-                    Messages& messages)
+bool DataFile::save(
+    const RecordList& records, std::string_view shoppinglist, bool createbackups, Messages& messages)
 {
     if (!keepunreadablefile(messages))
         return false;
@@ -180,13 +188,13 @@ bool DataFile::save(const RecordList& records, std::string_view shoppinglist, bo
     std::memcpy(header_.data() + versionoffset + 1, currentversion.data(), currentversion.size());
     for (std::size_t i = 0; i < reservedentries; ++i)
         reserved_[i * shortentrysize] = 0;
-    std::array<char, shoppingsize> shopping{};
+    std::array<char, shoppingsize> shopping {};
     std::memcpy(shopping.data(), shoppinglist.data(), std::min(shoppinglist.size(), shoppingtextmax));
 
     const std::string temp = freename(ops_, path_, ".new");
     std::unique_ptr<WritableFile> file = ops_.create(temp);
-    bool written = file && file->write(header_.data(), headersize) &&
-                   file->write(reserved_.data(), reservedsize) && file->write(shopping.data(), shoppingsize);
+    bool written = file && file->write(header_.data(), headersize)
+        && file->write(reserved_.data(), reservedsize) && file->write(shopping.data(), shoppingsize);
     for (std::size_t i = 0; written && i < records.size(); ++i)
         written = file->write(records[i].get(), brewrecordsize);
     written = file && file->close() && written;

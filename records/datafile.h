@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/messages.h"
+#include "base/messages.h"
 #include "records/fileops.h"
 #include "records/recordlist.h"
 
@@ -21,15 +21,15 @@ inline constexpr std::size_t reservedsize = 10100;
 inline constexpr std::size_t reservedentries = 100;
 inline constexpr std::size_t shoppingsize = 6001;
 inline constexpr std::size_t shoppingtextmax = 6000;
-inline constexpr std::size_t recordsoffset = headersize + reservedsize + shoppingsize;  // 16423
+inline constexpr std::size_t recordsoffset = headersize + reservedsize + shoppingsize; // 16423
 
 // True for a version string that sorts at or before "1.2".
 bool isoldversion(std::string_view version);
 
 // What a load brings in.
 struct LoadedFile {
-    RecordList records;        // may be empty: a file with no brews
-    std::string shoppinglist;  // single-byte text
+    RecordList records; // may be empty: a file with no brews
+    std::string shoppinglist; // single-byte text
 };
 
 // One data file and the blocks kept from its load for the next save.
@@ -47,8 +47,8 @@ public:
     // the previous file into the "_bak" copy when backups are on, and moves
     // the new file into place. A failed save leaves the previous file whole
     // and says "File write error". True when the file was written.
-    bool save(const RecordList& records, std::string_view shoppinglist, bool createbackups,
-              Messages& messages);
+    bool save(
+        const RecordList& records, std::string_view shoppinglist, bool createbackups, Messages& messages);
 
     // The name a failed load's file was moved to, once a save has moved it.
     const std::string& keptname() const { return keptname_; }
@@ -59,8 +59,8 @@ private:
 
     std::string path_;
     FileOps& ops_;
-    std::array<unsigned char, headersize> header_{};
-    std::array<unsigned char, reservedsize> reserved_{};
+    std::array<unsigned char, headersize> header_ {};
+    std::array<unsigned char, reservedsize> reserved_ {};
     bool loadfailed_ = false;
     std::string keptname_;
 };

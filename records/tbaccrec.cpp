@@ -4,13 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-bool isnotgiven(double value)
+std::string getshortstring(const tbrewkitstring& s)
 {
-    // Rounded half to even, like the grid and the reports.
-    return std::nearbyint(value) == notgivenreal;
+    return std::string(shortstringview(s));
 }
-
-std::string getshortstring(const tbrewkitstring& s) { return std::string(shortstringview(s)); }
 
 void setshortstring(tbrewkitstring& s, std::string_view text)
 {
@@ -37,9 +34,21 @@ std::string getfromarray(const char* array, std::size_t size)
     return std::string(array, len);
 }
 
-}  // namespace
+} // namespace
 
-void putintonotes(std::string_view text, tbaccrec& rec) { putintoarray(text, rec.notes, notessize); }
-void putintoextracts(std::string_view text, tbaccrec& rec) { putintoarray(text, rec.extracts, extractssize); }
-std::string getnotesstring(const tbaccrec& rec) { return getfromarray(rec.notes, notessize); }
-std::string getextractsstring(const tbaccrec& rec) { return getfromarray(rec.extracts, extractssize); }
+void putintonotes(std::string_view text, tbaccrec& rec)
+{
+    putintoarray(text, rec.notes, notessize);
+}
+void putintoextracts(std::string_view text, tbaccrec& rec)
+{
+    putintoarray(text, rec.extracts, extractssize);
+}
+std::string getnotesstring(const tbaccrec& rec)
+{
+    return getfromarray(rec.notes, notessize);
+}
+std::string getextractsstring(const tbaccrec& rec)
+{
+    return getfromarray(rec.extracts, extractssize);
+}

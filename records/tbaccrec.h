@@ -9,19 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/tdatetime.h"
+
 static_assert(std::endian::native == std::endian::little,
-              "the brew record is stored as it sits in memory, which needs a little-endian machine");
-
-// Days since 1899-12-30; the fraction is the time of day.
-using TDateTime = double;
-
-// The values that mean a field was not given.
-inline constexpr TDateTime nodate = 2.0;          // 1900-01-01
-inline constexpr double notgivenreal = -10000.0;  // test with isnotgiven()
-inline constexpr std::int32_t notgivenint = -1;
-
-// True when a real rounds to the not-given value (-10000.5 to -9999.5).
-bool isnotgiven(double value);
+    "the brew record is stored as it sits in memory, which needs a little-endian machine");
 
 // A short string: a length byte and up to 100 single-byte characters.
 inline constexpr std::size_t shortstringmax = 100;
@@ -128,7 +119,7 @@ std::string getshortstring(const tbrewkitstring& s);
 // The same text read in place, valid while the record lives.
 inline std::string_view shortstringview(const tbrewkitstring& s)
 {
-    return {s.text, s.len < shortstringmax ? s.len : shortstringmax};
+    return { s.text, s.len < shortstringmax ? s.len : shortstringmax };
 }
 // Stores single-byte text, cut to 100 bytes; the bytes after it become zero.
 void setshortstring(tbrewkitstring& s, std::string_view text);

@@ -44,16 +44,16 @@ void datacell(ReportLines& out, const ReportContext& ctx, std::string_view open,
     out.writeline("</td>");
 }
 
-}  // namespace
+} // namespace
 
 void writebrandsreport(ReportLines& out, const BrandTally& tally, const ReportContext& ctx)
 {
     writepagehead(out, "<HEAD><TITLE>Home Brew Brands Report</TITLE></HEAD>");
     out.writeline("<h1 align=center>Home Brew Brands Report</h1>");
     out.writeline("<center>");
-    out.writeline({"Date: ", datetext(ctx.today, ctx), "<br>"});
+    out.writeline({ "Date: ", datetext(ctx.today, ctx), "<br>" });
     writefontline(out, ctx);
-    out.writeline({"No. brands: ", std::to_string(tally.size()), "<p>"});
+    out.writeline({ "No. brands: ", std::to_string(tally.size()), "<p>" });
     out.writeline("</FONT>");
     out.writeline("<table BORDER=\"1\"  CELLPADDING=\"10\" CELLSPACING=\"0\">");
     out.writeline("<tr BGCOLOR=\"white\">");

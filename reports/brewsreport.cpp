@@ -16,13 +16,21 @@ constexpr int days2col = 5;
 constexpr int tempcol = 6;
 constexpr int alccol = 7;
 
-bool exactlynotgiven(double value) { return value == notgivenreal; }
+bool exactlynotgiven(double value)
+{
+    return value == notgivenreal;
+}
 
 class BrewsPage {
 public:
-    BrewsPage(ReportLines& out, const RecordList& records, const BrewListCells& list, const ReportContext& ctx)
-        : out_(out), records_(records), list_(list), ctx_(ctx), lastcol_(list.colcount() - 2),
-          fontline_("<FONT SIZE=" + ctx.FontSize + ">")
+    BrewsPage(
+        ReportLines& out, const RecordList& records, const BrewListCells& list, const ReportContext& ctx)
+        : out_(out)
+        , records_(records)
+        , list_(list)
+        , ctx_(ctx)
+        , lastcol_(list.colcount() - 2)
+        , fontline_("<FONT SIZE=" + ctx.FontSize + ">")
     {
     }
 
@@ -58,10 +66,10 @@ private:
         writepagehead(out_, "<HEAD><TITLE>Home Brew Report</TITLE></HEAD>");
         out_.writeline("<h1 align=center>Home Brew Report</h1>");
         out_.writeline("<center>");
-        out_.writeline({"Date: ", datetext(ctx_.today, ctx_), "<br>"});
+        out_.writeline({ "Date: ", datetext(ctx_.today, ctx_), "<br>" });
         font();
-        out_.writeline({"No. brews: ", std::to_string(records_.size()), "<br>"});
-        out_.writeline({"Sorted by: ", htmlescape(ansitext(list_.cell(list_.sortcol(), 0))), "<p>"});
+        out_.writeline({ "No. brews: ", std::to_string(records_.size()), "<br>" });
+        out_.writeline({ "Sorted by: ", htmlescape(ansitext(list_.cell(list_.sortcol(), 0))), "<p>" });
         out_.writeline("</FONT>");
         out_.writeline("<table BORDER=\"1\"  CELLPADDING=\"4\" CELLSPACING=\"0\">");
         out_.writeline("<tr BGCOLOR=\"white\">");
@@ -70,10 +78,14 @@ private:
     std::string heading(int col) const
     {
         switch (col) {
-        case days1col: return "1&deg;<br>days";
-        case days2col: return "2&deg;<br>days";
-        case tempcol: return ctx_.MetricUnits ? "Brew<br>temp<br>(&deg;C)" : "Brew<br>temp<br>(&deg;F)";
-        default: return htmlescape(ansitext(list_.cell(col, 0)));
+        case days1col:
+            return "1&deg;<br>days";
+        case days2col:
+            return "2&deg;<br>days";
+        case tempcol:
+            return ctx_.MetricUnits ? "Brew<br>temp<br>(&deg;C)" : "Brew<br>temp<br>(&deg;F)";
+        default:
+            return htmlescape(ansitext(list_.cell(col, 0)));
         }
     }
 
@@ -98,7 +110,8 @@ private:
         const std::string text = list_.cell(list_.colcount() - 1, row);
         std::size_t position = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), position);
-        if (ec != std::errc() || end != text.data() + text.size() || position < 1 || position > records_.size())
+        if (ec != std::errc() || end != text.data() + text.size() || position < 1
+            || position > records_.size())
             return nullptr;
         return records_[position - 1].get();
     }
@@ -134,13 +147,13 @@ private:
                 text_ = "Unnamed Extract Brew";
             else
                 appendescaped(text_, batchname);
-            out_.writeline({"<FONT SIZE=", ctx_.FontSize, "><b><i>", text_, "</i></b></td>"});
+            out_.writeline({ "<FONT SIZE=", ctx_.FontSize, "><b><i>", text_, "</i></b></td>" });
         } else if (batchname.find_first_not_of(' ') != std::string_view::npos) {
             appendescaped(text_, batchname);
-            out_.writeline({"<FONT SIZE=", ctx_.FontSize, "><b><i>", text_, "</i></b></td>"});
+            out_.writeline({ "<FONT SIZE=", ctx_.FontSize, "><b><i>", text_, "</i></b></td>" });
         } else {
             appendescaped(text_, shortstringview(rec.kit));
-            out_.writeline({"<FONT SIZE=", ctx_.FontSize, "><b>", text_, "</b></td>"});
+            out_.writeline({ "<FONT SIZE=", ctx_.FontSize, "><b>", text_, "</b></td>" });
         }
     }
 
@@ -202,13 +215,15 @@ private:
     std::string text_;
 };
 
-}  // namespace
+} // namespace
 
 double sugarvalue(const tbaccrec& rec)
 {
     switch (rec.recordtype) {
-    case kindKit: return rec.kgused;
-    case kindExtract: return exactlynotgiven(rec.fermkgused) ? rec.kgused : rec.fermkgused;
+    case kindKit:
+        return rec.kgused;
+    case kindExtract:
+        return exactlynotgiven(rec.fermkgused) ? rec.kgused : rec.fermkgused;
     default:
         if (exactlynotgiven(rec.fermkgused))
             return rec.kgused;
@@ -218,8 +233,8 @@ double sugarvalue(const tbaccrec& rec)
     }
 }
 
-void writebrewsreport(ReportLines& out, const RecordList& records, const BrewListCells& list,
-                      const ReportContext& ctx)
+void writebrewsreport(
+    ReportLines& out, const RecordList& records, const BrewListCells& list, const ReportContext& ctx)
 {
     BrewsPage(out, records, list, ctx).write();
 }

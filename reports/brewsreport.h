@@ -29,5 +29,5 @@ double sugarvalue(const tbaccrec& rec);
 
 // Writes the page. A row whose position cell names no record (the one blank
 // row of an empty list) is left out.
-void writebrewsreport(ReportLines& out, const RecordList& records, const BrewListCells& list,
-                      const ReportContext& ctx);
+void writebrewsreport(
+    ReportLines& out, const RecordList& records, const BrewListCells& list, const ReportContext& ctx);

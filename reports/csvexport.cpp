@@ -38,15 +38,15 @@ void appendquoted(std::string& out, std::string_view text)
 
 void appendfield(std::string& out, std::string_view text)
 {
-    const bool plain = std::none_of(text.begin(), text.end(),
-                                    [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    const bool plain = std::none_of(
+        text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
     if (plain)
         out.append(text);
     else
         appendquoted(out, text);
 }
 
-}  // namespace
+} // namespace
 
 std::string csvquoted(std::string_view text)
 {
@@ -65,9 +65,12 @@ std::string csvfield(std::string_view text)
 std::string_view recordtypename(std::int32_t recordtype)
 {
     switch (recordtype) {
-    case kindExtract: return "Extract";
-    case kindModifiedKit: return "Modified kit";
-    default: return "Kit";
+    case kindExtract:
+        return "Extract";
+    case kindModifiedKit:
+        return "Modified kit";
+    default:
+        return "Kit";
     }
 }
 
@@ -83,7 +86,7 @@ namespace {
 std::string_view arrayview(const char* array, std::size_t size)
 {
     const void* zero = std::memchr(array, '\0', size - 1);
-    return {array, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - array) : size - 1};
+    return { array, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - array) : size - 1 };
 }
 
 // True when the text can stand in the line as it is: plain ASCII that needs
@@ -101,7 +104,9 @@ bool plainfield(std::string_view text)
 class CsvLine {
 public:
     CsvLine(std::string& line, std::string& scratch, const FormatSettings& fs)
-        : line_(line), scratch_(scratch), fs_(fs)
+        : line_(line)
+        , scratch_(scratch)
+        , fs_(fs)
     {
         line_.clear();
     }
@@ -204,9 +209,9 @@ void buildcsvline(CsvLine& line, const tbaccrec& rec)
     line.integerorblank(rec.days2);
     line.realorblank(rec.brewtemp);
     // The five additives in one field, joined by single CRs.
-    line.joined({shortstringview(rec.add1), shortstringview(rec.add2), shortstringview(rec.add3),
-                 shortstringview(rec.add4), shortstringview(rec.add5)},
-                '\r');
+    line.joined({ shortstringview(rec.add1), shortstringview(rec.add2), shortstringview(rec.add3),
+                    shortstringview(rec.add4), shortstringview(rec.add5) },
+        '\r');
     line.text(shortstringview(rec.batchname));
     line.integer(rec.appearance);
     line.integer(rec.aroma);
@@ -217,7 +222,7 @@ void buildcsvline(CsvLine& line, const tbaccrec& rec)
     line.realorblank(rec.fermkgused);
 }
 
-}  // namespace
+} // namespace
 
 std::string csvline(const tbaccrec& rec, const FormatSettings& fs)
 {

@@ -4,17 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 #include "records/recordlist.h"
 
 class ReportLines;
 
 inline constexpr const char* csvdefaultname = "malvora.csv";
-inline constexpr const char* csvheader =
-    "Brew Number,Kit Name,Date Down,Date Bottled,Alcohol (%),Min Use By,Max Use By,Brewing Sugar,"
-    "BS Kg Used,Water (litres),Yeast,Original gravity,Priming Sugar,PS Kg Used,Final Gravity,"
-    "Primary Fermentation Days,Secondary Fermentation Days,Brewing Temperature,Additives,Batch Name,"
-    "Appearance,Aroma,Taste,Notes,Record Type,Extracts,Fermentables (kg)";
+inline constexpr const char* csvheader
+    = "Brew Number,Kit Name,Date Down,Date Bottled,Alcohol (%),Min Use By,Max Use By,Brewing Sugar,"
+      "BS Kg Used,Water (litres),Yeast,Original gravity,Priming Sugar,PS Kg Used,Final Gravity,"
+      "Primary Fermentation Days,Secondary Fermentation Days,Brewing Temperature,Additives,Batch Name,"
+      "Appearance,Aroma,Taste,Notes,Record Type,Extracts,Fermentables (kg)";
 
 // The chosen file name with ".csv" appended unless its extension is exactly
 // ".csv" (case counts): brews and brews.CSV get it, brews.csv does not.

@@ -27,15 +27,17 @@ std::vector<std::string> printedlines(std::string_view text)
 
 namespace {
 
-constexpr std::string_view thirtyspaces =
-    "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"
-    "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"
-    "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+constexpr std::string_view thirtyspaces = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"
+                                          "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"
+                                          "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
 
 class DetailsPage {
 public:
     DetailsPage(ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx)
-        : out_(out), rec_(rec), number_(number), ctx_(ctx)
+        : out_(out)
+        , rec_(rec)
+        , number_(number)
+        , ctx_(ctx)
     {
     }
 
@@ -63,11 +65,11 @@ private:
         line(batchname.empty() ? " " : batchname);
         line("</td>");
         line("<td align=right><h2>");
-        out_.writeline({"Batch No. ", htmlescape(ansitext(number_))});
+        out_.writeline({ "Batch No. ", htmlescape(ansitext(number_)) });
         line("</td></tr>");
         line("</table>");
         if (kitlike())
-            out_.writeline({"<h2>", text(rec_.kit), "</h2>"});
+            out_.writeline({ "<h2>", text(rec_.kit), "</h2>" });
         line("<hr>");
     }
 
@@ -75,7 +77,7 @@ private:
     void writeextractlist()
     {
         for (const std::string& piece : printedlines(getextractsstring(rec_)))
-            out_.writeline({"<li>", htmlescape(piece), "</li>"});
+            out_.writeline({ "<li>", htmlescape(piece), "</li>" });
         line("</ol>");
         line("Fermentables:");
         font();
@@ -96,9 +98,9 @@ private:
             line(fixedorblank(rec_.kgused, 3, ctx_));
             line("</td><td align=left>");
             font();
-            out_.writeline({weightunit(ctx_), "</td><td>"});
+            out_.writeline({ weightunit(ctx_), "</td><td>" });
             font();
-            out_.writeline({text(rec_.brewsugar), "</td>"});
+            out_.writeline({ text(rec_.brewsugar), "</td>" });
         } else {
             line("<font size=\"1\"><b>Extracts:</b></td><td align=left><ol>");
             font();
@@ -116,7 +118,7 @@ private:
             line("<P>");
         }
         line("<font size=\"1\"><b>Additives:</b><ol>");
-        for (const tbrewkitstring* additive : {&rec_.add1, &rec_.add2, &rec_.add3}) {
+        for (const tbrewkitstring* additive : { &rec_.add1, &rec_.add2, &rec_.add3 }) {
             if (additive->len != 0) {
                 line("<li>");
                 line(text(*additive));
@@ -135,9 +137,9 @@ private:
         line(fixedorblank(rec_.pskgused, 3, ctx_));
         line("</td><td align=left>");
         font();
-        out_.writeline({weightunit(ctx_), "</td><td>"});
+        out_.writeline({ weightunit(ctx_), "</td><td>" });
         font();
-        out_.writeline({text(rec_.primingsugar), "</td>"});
+        out_.writeline({ text(rec_.primingsugar), "</td>" });
         line("<td>");
         font();
         line("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</td><td> ");
@@ -162,7 +164,7 @@ private:
     }
 
     void pairrow(std::string_view leftlabel, const std::string& leftvalue, std::string_view rightlabel,
-                 const std::string& rightvalue, std::string_view rowend)
+        const std::string& rightvalue, std::string_view rowend)
     {
         line("<td align = right>");
         font();
@@ -198,14 +200,14 @@ private:
         font();
         line(outdateorblank(rec_.down, ctx_));
         line("</td></tr><tr>");
-        pairrow("Final Gravity:</td><td align=left><b>", intorblank(rec_.finalgrav), "Date bottled:</td><td><b>",
-                outdateorblank(rec_.bottled, ctx_), "</td></tr><tr>");
+        pairrow("Final Gravity:</td><td align=left><b>", intorblank(rec_.finalgrav),
+            "Date bottled:</td><td><b>", outdateorblank(rec_.bottled, ctx_), "</td></tr><tr>");
         pairrow("Est Alc Vol %:</td><td align=left><b>", fixedorblank(rec_.alc, 1, ctx_),
-                "Brewing temp.:</td><td><b>", fixedorblank(rec_.brewtemp, 1, ctx_), "</td></tr><tr>");
+            "Brewing temp.:</td><td><b>", fixedorblank(rec_.brewtemp, 1, ctx_), "</td></tr><tr>");
         pairrow("Primary fermentation:</td><td align=left><b>", intorblank(rec_.days1),
-                "Secondary fermentation:</td><td><b>", intorblank(rec_.days2), "</td></tr><tr>");
+            "Secondary fermentation:</td><td><b>", intorblank(rec_.days2), "</td></tr><tr>");
         pairrow("Min use by date:</td><td align=left><b>", nodateorblank(rec_.minub, ctx_),
-                "Max use by date:</td><td><b>", nodateorblank(rec_.maxub, ctx_), "</td></tr>");
+            "Max use by date:</td><td><b>", nodateorblank(rec_.maxub, ctx_), "</td></tr>");
         line("</table>");
         line("<hr>");
     }
@@ -217,17 +219,17 @@ private:
         line("<tr>");
         line("<td><b>Tasting Score:</b></td></tr><tr><td>");
         font();
-        out_.writeline({"Appearance: ", std::to_string(rec_.appearance)});
+        out_.writeline({ "Appearance: ", std::to_string(rec_.appearance) });
         line(gap);
         font();
-        out_.writeline({"Aroma: ", std::to_string(rec_.aroma)});
+        out_.writeline({ "Aroma: ", std::to_string(rec_.aroma) });
         line(gap);
         font();
-        out_.writeline({"Taste: ", std::to_string(rec_.taste)});
+        out_.writeline({ "Taste: ", std::to_string(rec_.taste) });
         line(gap);
         font();
-        const std::int64_t overall = std::int64_t{rec_.appearance} + rec_.aroma + rec_.taste;
-        out_.writeline({"Overall: <b>", std::to_string(overall), "</b> /50", "&nbsp;&nbsp;&nbsp;&nbsp;"});
+        const std::int64_t overall = std::int64_t { rec_.appearance } + rec_.aroma + rec_.taste;
+        out_.writeline({ "Overall: <b>", std::to_string(overall), "</b> /50", "&nbsp;&nbsp;&nbsp;&nbsp;" });
         line("</td></tr>");
         line("</table>");
         line("<hr>");
@@ -238,7 +240,7 @@ private:
         line("<h4>Notes:</h4>");
         font();
         for (const std::string& piece : printedlines(getnotesstring(rec_)))
-            out_.writeline({htmlescape(piece), "<br>"});
+            out_.writeline({ htmlescape(piece), "<br>" });
         line("</html>");
     }
 
@@ -248,9 +250,10 @@ private:
     const ReportContext& ctx_;
 };
 
-}  // namespace
+} // namespace
 
-void writedetailsreport(ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx)
+void writedetailsreport(
+    ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx)
 {
     DetailsPage(out, rec, number, ctx).write();
 }

@@ -18,4 +18,5 @@ std::vector<std::string> printedlines(std::string_view text);
 
 // Writes the page for `rec`; `number` is the "No." text of its row in the
 // brew list (program text).
-void writedetailsreport(ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx);
+void writedetailsreport(
+    ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx);

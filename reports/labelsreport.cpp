@@ -8,7 +8,10 @@
 
 namespace {
 
-std::string gravitytext(std::int32_t gravity) { return gravity == notgivenint ? " - " : std::to_string(gravity); }
+std::string gravitytext(std::int32_t gravity)
+{
+    return gravity == notgivenint ? " - " : std::to_string(gravity);
+}
 
 void writelabel(ReportLines& out, const tbaccrec& rec, const ReportContext& ctx)
 {
@@ -16,24 +19,24 @@ void writelabel(ReportLines& out, const tbaccrec& rec, const ReportContext& ctx)
     out.writeline("<td align=center>");
     const std::string batchname = htmlescape(getshortstring(rec.batchname));
     if (!batchname.empty())
-        out.writeline({"<font size=\"+1\"><i>", batchname, "</i></font><p>"});
+        out.writeline({ "<font size=\"+1\"><i>", batchname, "</i></font><p>" });
     else
-        out.writeline({"<font size=\"+1\"><i>", htmlescape(getshortstring(rec.kit)), "</i></font>"});
+        out.writeline({ "<font size=\"+1\"><i>", htmlescape(getshortstring(rec.kit)), "</i></font>" });
     out.writeline("<hr><p><font size=\"+2\">");
-    out.writeline({"Brew Batch No. ", std::to_string(rec.num)});
+    out.writeline({ "Brew Batch No. ", std::to_string(rec.num) });
     out.writeline("</font><p><hr>");
     out.writeline("<table BORDER=\"0\"  CELLPADDING=\"2\" CELLSPACING=\"2\">");
-    out.writeline({"<tr>", smallcell});
-    out.writeline({"Down:</td><td>&nbsp;&nbsp;&nbsp;</td>", smallcell});
-    out.writeline({"Bottled:</td><td>&nbsp;&nbsp;&nbsp;</td>", smallcell});
-    out.writeline({"Min:</td><td>&nbsp;&nbsp;&nbsp;</td>", smallcell});
-    out.writeline({"Max:</td></tr><tr>", smallcell});
+    out.writeline({ "<tr>", smallcell });
+    out.writeline({ "Down:</td><td>&nbsp;&nbsp;&nbsp;</td>", smallcell });
+    out.writeline({ "Bottled:</td><td>&nbsp;&nbsp;&nbsp;</td>", smallcell });
+    out.writeline({ "Min:</td><td>&nbsp;&nbsp;&nbsp;</td>", smallcell });
+    out.writeline({ "Max:</td></tr><tr>", smallcell });
     out.writeline(outdateorblank(rec.down, ctx));
-    out.writeline({"</td><td>&nbsp;</td>", smallcell});
+    out.writeline({ "</td><td>&nbsp;</td>", smallcell });
     out.writeline(outdateorblank(rec.bottled, ctx));
-    out.writeline({"</td><td>&nbsp;</td>", smallcell});
+    out.writeline({ "</td><td>&nbsp;</td>", smallcell });
     out.writeline(nodateorblank(rec.minub, ctx));
-    out.writeline({"</td><td>&nbsp;</td>", smallcell});
+    out.writeline({ "</td><td>&nbsp;</td>", smallcell });
     out.writeline(nodateorblank(rec.maxub, ctx));
     out.writeline("</td></tr>");
     out.writeline("</table>");
@@ -52,7 +55,7 @@ void writelabel(ReportLines& out, const tbaccrec& rec, const ReportContext& ctx)
     out.writeline("</td>");
 }
 
-}  // namespace
+} // namespace
 
 void writelabelsreport(ReportLines& out, const tbaccrec& rec, const ReportContext& ctx)
 {

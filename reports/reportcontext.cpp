@@ -1,6 +1,6 @@
 #include "reports/reportcontext.h"
 
-#include "records/calendar.h"
+#include "base/calendar.h"
 #include "reports/reportlines.h"
 
 void writepagehead(ReportLines& out, std::string_view headline)
@@ -10,7 +10,10 @@ void writepagehead(ReportLines& out, std::string_view headline)
     out.writeline("<BODY BGCOLOR=\"#F0EFCC\">");
 }
 
-void writefontline(ReportLines& out, const ReportContext& ctx) { out.writeline({"<FONT SIZE=", ctx.FontSize, ">"}); }
+void writefontline(ReportLines& out, const ReportContext& ctx)
+{
+    out.writeline({ "<FONT SIZE=", ctx.FontSize, ">" });
+}
 
 void appendfixedtext(std::string& out, double value, int decimals, const ReportContext& ctx)
 {
@@ -31,7 +34,10 @@ std::string fixedorblank(double value, int decimals, const ReportContext& ctx)
     return isnotgiven(value) ? std::string(" ") : fixedtext(value, decimals, ctx);
 }
 
-std::string datetext(TDateTime date, const ReportContext& ctx) { return ansitext(formatdate(date, ctx.fs)); }
+std::string datetext(TDateTime date, const ReportContext& ctx)
+{
+    return ansitext(formatdate(date, ctx.fs));
+}
 
 std::string outdateorblank(TDateTime date, const ReportContext& ctx)
 {
@@ -43,6 +49,12 @@ std::string nodateorblank(TDateTime date, const ReportContext& ctx)
     return date == nodate ? std::string(" ") : datetext(date, ctx);
 }
 
-std::string intorblank(std::int32_t value) { return value == notgivenint ? std::string(" ") : std::to_string(value); }
+std::string intorblank(std::int32_t value)
+{
+    return value == notgivenint ? std::string(" ") : std::to_string(value);
+}
 
-std::string_view weightunit(const ReportContext& ctx) { return ctx.MetricUnits ? "kg" : "lb"; }
+std::string_view weightunit(const ReportContext& ctx)
+{
+    return ctx.MetricUnits ? "kg" : "lb";
+}

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 #include "records/tbaccrec.h"
 
 class ReportLines;

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/codepage.h"
-#include "platform/messages.h"
-#include "platform/paths.h"
+#include "base/codepage.h"
+#include "base/messages.h"
+#include "base/paths.h"
 #include "records/fileops.h"
 #include "reports/csvexport.h"
 #include "reports/reportlines.h"
@@ -18,7 +18,7 @@ std::string reportpath(const std::string& datafilename, std::string_view filenam
 }
 
 bool writereportfile(FileOps& ops, Messages& messages, const std::string& path, std::string_view failmessage,
-                     const std::function<void(ReportLines&)>& write)
+    const std::function<void(ReportLines&)>& write)
 {
     std::unique_ptr<WritableFile> file = ops.create(path);
     if (!file) {
@@ -36,7 +36,7 @@ bool writereportfile(FileOps& ops, Messages& messages, const std::string& path, 
 }
 
 bool writecsvfile(FileOps& ops, Messages& messages, const std::string& path, const RecordList& records,
-                  const FormatSettings& fs)
+    const FormatSettings& fs)
 {
     errno = 0;
     std::unique_ptr<WritableFile> file = ops.create(path);

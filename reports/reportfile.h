@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 #include "records/recordlist.h"
 
 class FileOps;
@@ -28,10 +28,10 @@ std::string reportpath(const std::string& datafilename, std::string_view filenam
 // shows `failmessage` and leaves the partly written file. True when the
 // whole file was written.
 bool writereportfile(FileOps& ops, Messages& messages, const std::string& path, std::string_view failmessage,
-                     const std::function<void(ReportLines&)>& write);
+    const std::function<void(ReportLines&)>& write);
 
 // Writes the CSV export to `path` (created or overwritten). When the file
 // cannot be created or written it shows why and returns false; whatever was
 // written stays on disk.
 bool writecsvfile(FileOps& ops, Messages& messages, const std::string& path, const RecordList& records,
-                  const FormatSettings& fs);
+    const FormatSettings& fs);

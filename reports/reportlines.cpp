@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/codepage.h"
+#include "base/codepage.h"
 #include "records/fileops.h"
 
-ReportLines::ReportLines(WritableFile& file) : file_(file), buffer_(new char[chunksize]) {}
+ReportLines::ReportLines(WritableFile& file)
+    : file_(file)
+    , buffer_(new char[chunksize])
+{
+}
 
 // Fills the buffer to the brim before it goes to the file, so that the file
 // layer gets whole chunks, which it passes on without copying them again.
@@ -51,11 +55,17 @@ bool isascii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-}  // namespace
+} // namespace
 
-std::string ansitext(std::string_view utf8) { return isascii(utf8) ? std::string(utf8) : utf8toansi(utf8); }
+std::string ansitext(std::string_view utf8)
+{
+    return isascii(utf8) ? std::string(utf8) : utf8toansi(utf8);
+}
 
-std::string ansitext(std::string&& utf8) { return isascii(utf8) ? std::move(utf8) : utf8toansi(utf8); }
+std::string ansitext(std::string&& utf8)
+{
+    return isascii(utf8) ? std::move(utf8) : utf8toansi(utf8);
+}
 
 void makeansi(std::string& text, std::size_t from)
 {

@@ -6,9 +6,9 @@
 #include <QFileDialog>
 #include <QUrl>
 
+#include "base/messages.h"
+#include "base/paths.h"
 #include "dialogs/tscreenmessage.h"
-#include "platform/messages.h"
-#include "platform/paths.h"
 #include "platform/qtext.h"
 #include "reports/csvexport.h"
 #include "reports/reportfile.h"
@@ -25,7 +25,7 @@ bool shownotice(QWidget* owner)
 QString asksavename(QWidget* owner, const QString& proposed)
 {
     return QFileDialog::getSaveFileName(owner, QString(), proposed, QObject::tr("CSV files (*.csv *.CSV)"),
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+        nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 // The busy cursor for as long as it lives.
@@ -37,18 +37,25 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-}  // namespace
+} // namespace
 
-void shellopen(const std::string& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(toqs(path))); }
+void shellopen(const std::string& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(toqs(path)));
+}
 
 ReportRunner::ReportRunner(QWidget* owner, Messages& messages, FileOps& files)
-    : notice(shownotice), open(shellopen), choosecsvname(asksavename), owner_(owner), messages_(messages),
-      files_(files)
+    : notice(shownotice)
+    , open(shellopen)
+    , choosecsvname(asksavename)
+    , owner_(owner)
+    , messages_(messages)
+    , files_(files)
 {
 }
 
 bool ReportRunner::run(const std::string& path, std::string_view failmessage,
-                       const std::function<void(ReportLines&)>& write, bool& ShowReportMessage)
+    const std::function<void(ReportLines&)>& write, bool& ShowReportMessage)
 {
     if (!writereportfile(files_, messages_, path, failmessage, write))
         return false;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 #include "records/recordlist.h"
 
 class FileOps;
@@ -32,8 +32,8 @@ public:
     // One report run: writes the page to `path`; when it was written whole,
     // shows the notice (unless suppressed) and opens the page. Failures are
     // shown through the message routines. True when the page was opened.
-    bool run(const std::string& path, std::string_view failmessage, const std::function<void(ReportLines&)>& write,
-             bool& ShowReportMessage);
+    bool run(const std::string& path, std::string_view failmessage,
+        const std::function<void(ReportLines&)>& write, bool& ShowReportMessage);
 
     // The notice, unless the user has turned it off; ticking its box turns it
     // off for good.

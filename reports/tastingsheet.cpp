@@ -12,7 +12,11 @@ constexpr std::string_view sumfield = "______&nbsp;&nbsp;>&nbsp;&nbsp;______<p><
 
 class TastingPage {
 public:
-    TastingPage(ReportLines& out, const ReportContext& ctx) : out_(out), ctx_(ctx) {}
+    TastingPage(ReportLines& out, const ReportContext& ctx)
+        : out_(out)
+        , ctx_(ctx)
+    {
+    }
 
     void line(std::string_view text) { out_.writeline(text); }
     void font() { writefontline(out_, ctx_); }
@@ -31,7 +35,7 @@ public:
     {
         line("<tr><td>");
         font();
-        out_.writeline({"<FONT SIZE=\"+1\">", text, "</FONT><P></td></tr>"});
+        out_.writeline({ "<FONT SIZE=\"+1\">", text, "</FONT><P></td></tr>" });
     }
 
     void sumrow()
@@ -46,21 +50,23 @@ private:
     const ReportContext& ctx_;
 };
 
-}  // namespace
+} // namespace
 
-void writetastingsheet(ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx)
+void writetastingsheet(
+    ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx)
 {
     TastingPage page(out, ctx);
     writepagehead(out, "<HEAD><TITLE>Tasting Sheet</TITLE></HEAD>");
-    out.writeline({"<h1 align=center>Tasting Sheet - Brew Batch No. ", htmlescape(ansitext(number)), "</h1>"});
+    out.writeline(
+        { "<h1 align=center>Tasting Sheet - Brew Batch No. ", htmlescape(ansitext(number)), "</h1>" });
     out.writeline("<center>");
     const std::string batchname = htmlescape(getshortstring(rec.batchname));
     if (!batchname.empty())
-        out.writeline({"Brew:", batchname});
+        out.writeline({ "Brew:", batchname });
     else
         out.writeline(htmlescape(getshortstring(rec.kit)));
     out.writeline("<br>");
-    out.writeline({"Date bottled: ", datetext(rec.bottled, ctx), "<p>"});
+    out.writeline({ "Date bottled: ", datetext(rec.bottled, ctx), "<p>" });
     out.writeline("<hr width = 0 size = 0>");
     out.writeline("<p>");
     out.writeline("</center>");
@@ -88,8 +94,8 @@ void writetastingsheet(ReportLines& out, const tbaccrec& rec, std::string_view n
     page.heading("TASTE");
     out.writeline("<tr><td> </td>");
     page.scorerow("Balance: Sweet/Dry: (1 . . 10)");
-    for (std::string_view category :
-         {"Bubbles: (1 . . 5)", "After taste: (1 . . 5)", "Mouth feel: (1 . . 5)", "Overall drinkability: (1 . . 10)"}) {
+    for (std::string_view category : { "Bubbles: (1 . . 5)", "After taste: (1 . . 5)",
+             "Mouth feel: (1 . . 5)", "Overall drinkability: (1 . . 10)" }) {
         out.writeline("</tr><tr><td> </td>");
         page.scorerow(category);
     }
@@ -100,8 +106,9 @@ void writetastingsheet(ReportLines& out, const tbaccrec& rec, std::string_view n
     out.writeline("</tr><tr><td> </td><td> </td>");
     out.writeline("<td align=right>");
     page.font();
-    out.writeline("&nbsp;<p><font size= \"+1\"><b>TOTAL&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"
-                  "/ 50<p></b></font></td>");
+    out.writeline(
+        "&nbsp;<p><font size= \"+1\"><b>TOTAL&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"
+        "/ 50<p></b></font></td>");
     out.writeline("</tr>");
     out.writeline("</table></center>");
     out.writeline("</FONT>");

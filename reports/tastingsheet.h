@@ -12,4 +12,5 @@ inline constexpr const char* tastingsheetfile = "tasting sheet.html";
 
 // Writes the page for `rec`; `number` is the "No." text of its row in the
 // brew list (program text).
-void writetastingsheet(ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx);
+void writetastingsheet(
+    ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx);

@@ -2,9 +2,9 @@
 
 #include "addacc/calcalc.h"
 #include "addacc/dateaids.h"
-#include "platform/keyfilter.h"
 #include "addacc/spinsteps.h"
-#include "records/calendar.h"
+#include "base/calendar.h"
+#include "base/keyfilter.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "addacc/taddform.h"
-#include "platform/clock.h"
-#include "platform/fakemessages.h"
-#include "records/calendar.h"
+#include "base/calendar.h"
+#include "base/clock.h"
+#include "tests/support/fakemessages.h"
 
 namespace editortest {
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "base/formatsettings.h"
 #include "conversions/conversionstab.h"
-#include "platform/formatsettings.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void type(QWidget* box, const QString& text)
 class ConversionsTabTest : public ::testing::Test {
 protected:
     FormatSettings fs;
-    ConversionsTab tab{fs};
+    ConversionsTab tab { fs };
 
     void SetUp() override { tab.show(); }
 
@@ -34,9 +34,9 @@ protected:
 
 TEST_F(ConversionsTabTest, ControlsCarryTheirNames)
 {
-    for (const char* name : {"tempconedit", "celsiuslabel", "Fahrlabel", "Edit2", "gallonslabel", "litreslabel",
-                             "Edit3", "poundslabel", "gramslabel", "Edit4", "ounceslabel", "grams2label", "Edit5",
-                             "pintslabel", "millslabel"})
+    for (const char* name : { "tempconedit", "celsiuslabel", "Fahrlabel", "Edit2", "gallonslabel",
+             "litreslabel", "Edit3", "poundslabel", "gramslabel", "Edit4", "ounceslabel", "grams2label",
+             "Edit5", "pintslabel", "millslabel" })
         EXPECT_NE(tab.findChild<QWidget*>(name), nullptr) << name;
     EXPECT_TRUE(tab.celsiuslabel->alignment() & Qt::AlignRight);
 }
@@ -138,4 +138,4 @@ TEST(ConversionsTabComma, AFullStopTypesTheLocaleSeparatorAndTheFractionConverts
     EXPECT_EQ(tab.Fahrlabel->text(), "22,1 °F");
 }
 
-}  // namespace
+} // namespace

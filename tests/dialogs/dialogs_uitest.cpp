@@ -15,22 +15,21 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "platform/linklabel.h"
+#include "base/formatsettings.h"
 #include "dialogs/taboutform.h"
 #include "dialogs/toptionsform.h"
 #include "dialogs/tpropertiesform.h"
-#include "platform/fakemessages.h"
-#include "platform/formatsettings.h"
+#include "platform/linklabel.h"
 #include "platform/qtext.h"
 #include "records/datafile.h"
 #include "records/recordlist.h"
+#include "tests/support/fakemessages.h"
 
 namespace {
 
 // --- Options -----------------------------------------------------------------
 
-
-class OptionsOpening : public ::testing::TestWithParam<OptionsValues> {};
+class OptionsOpening : public ::testing::TestWithParam<OptionsValues> { };
 
 TEST_P(OptionsOpening, ShowsTheSettingsAndOkWithoutChangesKeepsThem)
 {
@@ -49,15 +48,14 @@ TEST_P(OptionsOpening, ShowsTheSettingsAndOkWithoutChangesKeepsThem)
     EXPECT_EQ(form.chosen().tips, settings.tips);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, OptionsOpening, ::testing::Values(
-    OptionsValues{smallfontsize, true, true},
-    OptionsValues{largefontsize, false, false},
-    OptionsValues{largefontsize, true, false},
-    OptionsValues{smallfontsize, false, true}));
+INSTANTIATE_TEST_SUITE_P(Settings, OptionsOpening,
+    ::testing::Values(OptionsValues { smallfontsize, true, true },
+        OptionsValues { largefontsize, false, false }, OptionsValues { largefontsize, true, false },
+        OptionsValues { smallfontsize, false, true }));
 
 TEST(Options, ChoicesBecomeTheNewSettings)
 {
-    Toptionsform form(OptionsValues{smallfontsize, true, true});
+    Toptionsform form(OptionsValues { smallfontsize, true, true });
     EXPECT_EQ(form.windowTitle(), "Options");
     EXPECT_TRUE(form.Button2->isDefault());
     form.largeradiobutton->click();
@@ -143,7 +141,7 @@ TEST_F(FileProperties, NoFileLoadedOpensNoDialog)
     Tpropertiesform::run({}, 3, fs, messages, nullptr);
     QApplication::processEvents();
     EXPECT_FALSE(opened);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"No file loaded"});
+    EXPECT_EQ(messages.shown, std::vector<std::string> { "No file loaded" });
 }
 
 TEST_F(FileProperties, RunShowsTheFile)
@@ -175,10 +173,10 @@ void click(QWidget* widget)
 {
     const QPointF centre = QRectF(widget->rect()).center();
     QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+        Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
 }
 
@@ -219,6 +217,6 @@ TEST(About, LinksOpenTheMakersPagesAndAMailWithTheSubject)
     EXPECT_TRUE(catcher.opened[2].query().contains("subject=Malvora"));
 }
 
-}  // namespace
+} // namespace
 
 #include "dialogs_uitest.moc"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -12,21 +12,20 @@
 #include <QTimer>
 #include <functional>
 
+#include "base/clock.h"
 #include "conversions/conversionstab.h"
 #include "dialogs/taboutform.h"
 #include "dialogs/toptionsform.h"
 #include "dialogs/tpropertiesform.h"
 #include "mainform/memorystore.h"
 #include "mainform/tform1.h"
-#include "platform/clock.h"
-#include "platform/fakemessages.h"
 #include "platform/qtext.h"
+#include "tests/support/fakemessages.h"
 
 namespace {
 
 // Runs `step` on the modal dialog of type T as soon as it is shown.
-template <class T>
-void whenshown(std::function<void(T&)> step)
+template <class T> void whenshown(std::function<void(T&)> step)
 {
     QTimer::singleShot(0, [step] {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()))
@@ -40,7 +39,7 @@ class MainWindowDialogs : public ::testing::Test {
 protected:
     QTemporaryDir folder;
     FakeMessages messages;
-    FixedClock clock{45000.5};
+    FixedClock clock { 45000.5 };
     MemoryStore store;
     std::unique_ptr<TForm1> form;
 
@@ -52,7 +51,7 @@ protected:
         paths.programfile = fromqs(folder.filePath("malvora"));
         paths.programdir = fromqs(folder.path()) + "/";
         paths.appdatafolder = fromqs(folder.filePath("appdata"));
-        form = std::make_unique<TForm1>(MainServices{messages, clock, store, FormatSettings{}, paths});
+        form = std::make_unique<TForm1>(MainServices { messages, clock, store, FormatSettings {}, paths });
     }
 };
 
@@ -116,7 +115,7 @@ TEST_F(MainWindowDialogs, FilePropertiesBeforeAnyFileSaysNoFileLoaded)
     form->Properties1Click();
     QApplication::processEvents();
     EXPECT_FALSE(opened);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"No file loaded"});
+    EXPECT_EQ(messages.shown, std::vector<std::string> { "No file loaded" });
 }
 
 TEST_F(MainWindowDialogs, FilePropertiesOfASavedFileOfThreeBrews)
@@ -165,14 +164,14 @@ TEST_F(MainWindowDialogs, SwitchingToConversionsFillsTheEmptyBoxesAndConvertsAtO
     EXPECT_EQ(tab->millslabel->text(), "568.20 ml");
     EXPECT_EQ(form->focusWidget(), tab->tempconedit);
 
-    for (QLineEdit* box : {tab->tempconedit, tab->Edit2, tab->Edit3, tab->Edit4, tab->Edit5})
+    for (QLineEdit* box : { tab->tempconedit, tab->Edit2, tab->Edit3, tab->Edit4, tab->Edit5 })
         box->clear();
     form->pc->setCurrentWidget(form->brewssheet);
     form->pc->setCurrentWidget(form->conversionsheet);
-    for (QLineEdit* box : {tab->Edit2, tab->Edit3, tab->Edit4, tab->Edit5})
+    for (QLineEdit* box : { tab->Edit2, tab->Edit3, tab->Edit4, tab->Edit5 })
         EXPECT_EQ(box->text(), "1");
     EXPECT_EQ(tab->celsiuslabel->text(), "-17.8 °C");
     EXPECT_EQ(tab->litreslabel->text(), "4.546 lit");
 }
 
-}  // namespace
+} // namespace

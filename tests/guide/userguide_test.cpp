@@ -20,11 +20,12 @@ TEST(UserGuide, ShipsInTheProgramFolderAndSaysWhereTheDataLives)
     EXPECT_NE(guide.find("~/.local/share/Orvanti/Malvora/malvora.dat"), std::string::npos);
     EXPECT_NE(guide.find("malvora.dat_bak"), std::string::npos);
     // Every link inside the page leads to a heading that exists.
-    for (std::size_t at = guide.find("href=\"#"); at != std::string::npos; at = guide.find("href=\"#", at + 1)) {
+    for (std::size_t at = guide.find("href=\"#"); at != std::string::npos;
+         at = guide.find("href=\"#", at + 1)) {
         const std::size_t start = at + 7;
         const std::string anchor = guide.substr(start, guide.find('"', start) - start);
         EXPECT_NE(guide.find("id=\"" + anchor + "\""), std::string::npos) << anchor;
     }
 }
 
-}  // namespace
+} // namespace

@@ -19,11 +19,12 @@ protected:
     std::string article = "left over";
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(KbArticle, ReadsFromItsOffsetToTheSeparatorExpanded)
 {
-    const std::string bytes = kbfiles::knowbytes({"First\nSubject\n\nthe body", "Second\n\nthe other body"});
+    const std::string bytes
+        = kbfiles::knowbytes({ "First\nSubject\n\nthe body", "Second\n\nthe other body" });
     const std::int64_t second = static_cast<std::int64_t>(bytes.find("----\r\n") + 6);
     ASSERT_EQ(read(bytes, 0), KbReadResult::ok);
     EXPECT_EQ(article, "First\r\nSubject\r\n\r\nthe body\r\n\r");
@@ -42,7 +43,7 @@ TEST_F(KbArticle, LastArticleWithoutSeparatorRunsToTheEndOfTheFile)
 
 TEST_F(KbArticle, SeparatorAcrossReadBlocksIsFound)
 {
-    const std::string body(4091, 'b');  // puts "----" across the 4096-byte blocks
+    const std::string body(4091, 'b'); // puts "----" across the 4096-byte blocks
     ASSERT_EQ(read("T\r\n" + body + "----\r\nNext\r\n", 0), KbReadResult::ok);
     EXPECT_EQ(article, "T\r\n" + body + "\r");
 }
@@ -59,11 +60,13 @@ TEST_F(KbArticle, FailuresLeaveNoText)
 
 TEST(KbArticleView, HeadingBlockMatchesAndCourtesyLine)
 {
-    const KbArticleView view = kbarticleview("Yeast notes\r\nSubject: yeast\r\n  \r\nDried YEAST keeps.\r\n\r", " yeast ");
-    EXPECT_EQ(view.text, "Yeast notes\nSubject: yeast\n  \nDried YEAST keeps.\n\n[Item courtesy of 3rd party source]");
+    const KbArticleView view
+        = kbarticleview("Yeast notes\r\nSubject: yeast\r\n  \r\nDried YEAST keeps.\r\n\r", " yeast ");
+    EXPECT_EQ(view.text,
+        "Yeast notes\nSubject: yeast\n  \nDried YEAST keeps.\n\n[Item courtesy of 3rd party source]");
     EXPECT_EQ(view.headinglength, std::string("Yeast notes\nSubject: yeast\n").size());
     EXPECT_EQ(view.matchlength, 5u);
-    EXPECT_EQ(view.matches, (std::vector<std::size_t>{0, 21, 36}));
+    EXPECT_EQ(view.matches, (std::vector<std::size_t> { 0, 21, 36 }));
 }
 
 TEST(KbArticleView, HeadingNeedsABlankLineAfterIt)
@@ -73,10 +76,10 @@ TEST(KbArticleView, HeadingNeedsABlankLineAfterIt)
         std::size_t heading;
     };
     const std::vector<Case> cases = {
-        {"Title\r\nbody without a gap\r\n\r", 0},
-        {"\r\nStarts blank\r\n", 0},
-        {"Title\r\n\r\nbody", 6},
-        {"", 0},
+        { "Title\r\nbody without a gap\r\n\r", 0 },
+        { "\r\nStarts blank\r\n", 0 },
+        { "Title\r\n\r\nbody", 6 },
+        { "", 0 },
     };
     for (const Case& c : cases)
         EXPECT_EQ(kbarticleview(c.article, "x").headinglength, c.heading) << c.article;
@@ -84,7 +87,7 @@ TEST(KbArticleView, HeadingNeedsABlankLineAfterIt)
 
 TEST(KbArticleView, MatchesOverlapAndABlankSearchMarksNothing)
 {
-    EXPECT_EQ(kbarticleview("aaaa", "AA").matches, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(kbarticleview("aaaa", "AA").matches, (std::vector<std::size_t> { 0, 1, 2 }));
     EXPECT_TRUE(kbarticleview("a b", "   ").matches.empty());
     EXPECT_TRUE(kbarticleview("courtesy", "courtesy").matches.size() == 1);
 }

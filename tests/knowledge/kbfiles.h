@@ -40,7 +40,7 @@ struct Recorder : KbSearchEvents {
     std::vector<KbEntry> list;
     std::vector<std::int64_t> pauses;
     std::int64_t filesize = -1;
-    int stopatpause = -1;  // pause() number (from 1) that asks to stop
+    int stopatpause = -1; // pause() number (from 1) that asks to stop
 
     void started(std::int64_t size) override { filesize = size; }
     void found(const KbEntry& entry, bool attop) override
@@ -61,4 +61,4 @@ struct Recorder : KbSearchEvents {
     }
 };
 
-}  // namespace kbfiles
+} // namespace kbfiles

@@ -5,17 +5,17 @@
 #include <iterator>
 
 #include "kbfiles.h"
+#include "knowledge/fragments.h"
 #include "knowledge/kbarticle.h"
 #include "knowledge/kbpacker.h"
-#include "knowledge/fragments.h"
 
 namespace fs = std::filesystem;
 
 TEST(KbPacker, ArticleLinesAcceptBothLineEndsAndDropTrailingEmptyLines)
 {
     EXPECT_EQ(kbarticlelines("Title\r\nHead\n\nbody\r\n\n\n"),
-              (std::vector<std::string>{"Title", "Head", "", "body"}));
-    EXPECT_EQ(kbarticlelines("no line end"), std::vector<std::string>{"no line end"});
+        (std::vector<std::string> { "Title", "Head", "", "body" }));
+    EXPECT_EQ(kbarticlelines("no line end"), std::vector<std::string> { "no line end" });
     EXPECT_TRUE(kbarticlelines("\n\n").empty());
 }
 
@@ -23,34 +23,36 @@ TEST(KbPacker, ChecksWhatWouldBreakTheFile)
 {
     struct Case {
         std::string source;
-        std::string problem;  // start of the message; empty when fine
+        std::string problem; // start of the message; empty when fine
     };
     const std::vector<Case> cases = {
-        {"Title\nHead\n\nbody", ""},
-        {"Title\n\n\tindented body", ""},
-        {"Title\n\nna\xC3\xAFve", "line 3: only TAB and printable ASCII"},
-        {"Title\n\nbell\a", "line 3: only TAB and printable ASCII"},
-        {"Title\n\n---- rule", "line 3: \"----\" would end"},
-        {"Title\n\nfour----hyphens", "line 3: \"----\" would end"},
-        {"  \nTitle\n\nbody", "line 1: the article must start"},
-        {"", "line 1: the article must start"},
-        {"Title\nno gap", "line 2: an empty line must follow"},
-        {"Title\n  \nbody", "line 2: the line after the heading block must be empty"},
-        {"Title\nHead\n\n", "line 2: an empty line must follow"},
-        {"Title\n\n\n", "line 1: an empty line must follow"},
+        { "Title\nHead\n\nbody", "" },
+        { "Title\n\n\tindented body", "" },
+        { "Title\n\nna\xC3\xAFve", "line 3: only TAB and printable ASCII" },
+        { "Title\n\nbell\a", "line 3: only TAB and printable ASCII" },
+        { "Title\n\n---- rule", "line 3: \"----\" would end" },
+        { "Title\n\nfour----hyphens", "line 3: \"----\" would end" },
+        { "  \nTitle\n\nbody", "line 1: the article must start" },
+        { "", "line 1: the article must start" },
+        { "Title\nno gap", "line 2: an empty line must follow" },
+        { "Title\n  \nbody", "line 2: the line after the heading block must be empty" },
+        { "Title\nHead\n\n", "line 2: an empty line must follow" },
+        { "Title\n\n\n", "line 1: an empty line must follow" },
     };
     for (const Case& c : cases) {
         const std::string problem = kbcheckarticle(kbarticlelines(c.source));
         EXPECT_EQ(problem.substr(0, c.problem.size()), c.problem) << c.source;
         EXPECT_EQ(problem.empty(), c.problem.empty()) << c.source << " -> " << problem;
     }
-    EXPECT_EQ(kbcheckarticle({"Title", "", " "}), "line 2: the article has no body");
+    EXPECT_EQ(kbcheckarticle({ "Title", "", " " }), "line 2: the article has no body");
 }
 
 TEST(KbPacker, PackedFileHasCrLfLinesAndASeparatorAfterEachArticle)
 {
-    const std::string bytes = kbpackarticles({{"Yeast and the wort", "", "Pitch the yeast."}, {"Two", "", "b"}});
-    EXPECT_EQ(expand(bytes), "Yeast and the wort\r\n\r\nPitch the yeast.\r\n----\r\nTwo\r\n\r\nb\r\n----\r\n");
+    const std::string bytes
+        = kbpackarticles({ { "Yeast and the wort", "", "Pitch the yeast." }, { "Two", "", "b" } });
+    EXPECT_EQ(
+        expand(bytes), "Yeast and the wort\r\n\r\nPitch the yeast.\r\n----\r\nTwo\r\n\r\nb\r\n----\r\n");
     EXPECT_LT(bytes.size(), expand(bytes).size());
 }
 

@@ -38,7 +38,7 @@ const std::vector<std::string> threearticles = {
     "Bottling day\nSubject: packaging\n\nDead yeast settles in each bottle.",
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(KbSearch, TitleMatchesComeFirstAndEachArticleOnce)
 {
@@ -46,7 +46,7 @@ TEST_F(KbSearch, TitleMatchesComeFirstAndEachArticleOnce)
     const Recorder r = search(bytes, "yeast");
     EXPECT_EQ(end, KbSearchEnd::finished);
     EXPECT_EQ(r.filesize, static_cast<std::int64_t>(bytes.size()));
-    ASSERT_EQ(r.titles(), (std::vector<std::string>{"Yeast and pitching", "Bottling day"}));
+    ASSERT_EQ(r.titles(), (std::vector<std::string> { "Yeast and pitching", "Bottling day" }));
     // The offsets count stored bytes: each article starts right after a separator line.
     const std::size_t second = bytes.find("----\r\n") + 6;
     EXPECT_EQ(r.list[0].start, static_cast<std::int64_t>(second));
@@ -63,27 +63,29 @@ TEST_F(KbSearch, TopPartMatchesListInReverseFileOrderAboveBodyMatchesInFileOrder
                                   // A line of spaces is not zero-length: still the top part.
                                   "Title\n   \nhops\n\nbody",
                               }),
-                              "Hops");
-    EXPECT_EQ(r.titles(), (std::vector<std::string>{"Title", "Hops two", "Hops one", "Other", "Other again"}));
+        "Hops");
+    EXPECT_EQ(
+        r.titles(), (std::vector<std::string> { "Title", "Hops two", "Hops one", "Other", "Other again" }));
 }
 
 TEST_F(KbSearch, TwoHyphensListEveryArticleWithASeparatorAtItsRightStart)
 {
-    const std::vector<std::string> articles = {"First\n\nbody", "Second\n\nbody", "Third\n\nbody"};
+    const std::vector<std::string> articles = { "First\n\nbody", "Second\n\nbody", "Third\n\nbody" };
     const Recorder withlast = search(kbfiles::knowbytes(articles), "--");
     ASSERT_EQ(withlast.list.size(), 3u);
     for (const KbEntry& e : withlast.list)
         EXPECT_EQ(titleat(e.start), e.title);
 
     const Recorder withoutlast = search(kbfiles::knowbytes(articles, false), "--");
-    EXPECT_EQ(withoutlast.titles(), (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(withoutlast.titles(), (std::vector<std::string> { "First", "Second" }));
 }
 
 TEST_F(KbSearch, SpacesInTheSearchTextTakePart)
 {
-    const std::string bytes = kbfiles::knowbytes({"Yeast at the start\n\nbody", "Body match\n\ndried yeast"});
-    EXPECT_EQ(search(bytes, " yeast").titles(), std::vector<std::string>{"Body match"});
-    EXPECT_EQ(search(bytes, "yeast ").titles(), std::vector<std::string>{"Yeast at the start"});
+    const std::string bytes
+        = kbfiles::knowbytes({ "Yeast at the start\n\nbody", "Body match\n\ndried yeast" });
+    EXPECT_EQ(search(bytes, " yeast").titles(), std::vector<std::string> { "Body match" });
+    EXPECT_EQ(search(bytes, "yeast ").titles(), std::vector<std::string> { "Yeast at the start" });
 }
 
 TEST_F(KbSearch, TitleIsTheFirstNonBlankLineWithoutTabs)
@@ -96,7 +98,7 @@ TEST_F(KbSearch, TitleIsTheFirstNonBlankLineWithoutTabs)
 
 TEST_F(KbSearch, LetterCaseIsIgnoredForAToZOnly)
 {
-    const std::string bytes = kbfiles::knowbytes({"Malt\n\nMALT and malt {x}"});
+    const std::string bytes = kbfiles::knowbytes({ "Malt\n\nMALT and malt {x}" });
     EXPECT_EQ(search(bytes, "mAlT").list.size(), 1u);
     EXPECT_TRUE(search(bytes, "[X]").list.empty());
 }
@@ -105,10 +107,10 @@ TEST_F(KbSearch, PausesEvery400LinesEvenWhenEveryArticleMatches)
 {
     std::string bytes;
     for (int i = 0; i < 500; ++i)
-        bytes += "malt\r\n----\r\n";  // 12 bytes per article
+        bytes += "malt\r\n----\r\n"; // 12 bytes per article
     const Recorder r = search(bytes, "MALT");
     EXPECT_EQ(r.list.size(), 500u);
-    EXPECT_EQ(r.pauses, (std::vector<std::int64_t>{200 * 12, 400 * 12}));
+    EXPECT_EQ(r.pauses, (std::vector<std::int64_t> { 200 * 12, 400 * 12 }));
 }
 
 TEST_F(KbSearch, StopKeepsWhatWasFoundAndReadsNoFurther)
@@ -136,6 +138,6 @@ TEST_F(KbSearch, LongLinesAndAFileWithoutALastLineEnd)
 {
     const std::string longline(3 << 20, 'x');
     const Recorder r = search("Long\r\n" + longline + "needle\r\n----\r\nShort\r\nneedle", "NEEDLE");
-    EXPECT_EQ(r.titles(), (std::vector<std::string>{"Short", "Long"}));
+    EXPECT_EQ(r.titles(), (std::vector<std::string> { "Short", "Long" }));
     EXPECT_EQ(r.list[0].start, static_cast<std::int64_t>(6 + longline.size() + 8 + 6));
 }

@@ -12,8 +12,8 @@
 
 #include "kbfiles.h"
 #include "knowledge/knowledgetab.h"
-#include "platform/fakemessages.h"
 #include "records/tempfolder.h"
+#include "tests/support/fakemessages.h"
 
 namespace {
 
@@ -55,29 +55,30 @@ protected:
 
     TempFolder folder;
     FakeMessages messages;
-    KnowledgeTab tab{folder.path().string(), messages};
+    KnowledgeTab tab { folder.path().string(), messages };
 };
 
 const QColor green(0, 128, 0);
 const QColor red(255, 0, 0);
 
-}  // namespace
+} // namespace
 
 TEST_F(KnowledgeTabTest, SearchListsMatchesAndShowsTheFirstWithHeadingAndMatchesColoured)
 {
     writeknow(kbfiles::knowbytes(threearticles));
     search("yeast");
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(listed(), (QStringList{"Yeast and pitching", "Bottling day"}));
+    EXPECT_EQ(listed(), (QStringList { "Yeast and pitching", "Bottling day" }));
     EXPECT_EQ(tab.kblb->currentRow(), 0);
     EXPECT_EQ(tab.kbsearchbutton->text(), "&Search");
     EXPECT_FALSE(tab.pb->isVisible());
 
     const QString text = tab.kbedit->toPlainText();
-    EXPECT_EQ(text, "Yeast and pitching\nSubject: fermentation\n\nPitch the YEAST at 20 C.\n"
-                    "Rehydrate yeast first.\n\n[Item courtesy of 3rd party source]");
-    EXPECT_EQ(colourat(0), red);                                 // "Yeast" in the title
-    EXPECT_EQ(colourat(text.indexOf("and pitching")), green);    // rest of the heading
+    EXPECT_EQ(text,
+        "Yeast and pitching\nSubject: fermentation\n\nPitch the YEAST at 20 C.\n"
+        "Rehydrate yeast first.\n\n[Item courtesy of 3rd party source]");
+    EXPECT_EQ(colourat(0), red); // "Yeast" in the title
+    EXPECT_EQ(colourat(text.indexOf("and pitching")), green); // rest of the heading
     EXPECT_EQ(colourat(text.indexOf("fermentation")), green);
     EXPECT_EQ(colourat(text.indexOf("YEAST")), red);
     EXPECT_EQ(colourat(text.indexOf("yeast first")), red);
@@ -101,27 +102,27 @@ TEST_F(KnowledgeTabTest, ClickingAnotherEntryShowsItForTheCurrentSearchText)
 TEST_F(KnowledgeTabTest, MessagesForEmptyTextMissingFileAndNoMatch)
 {
     search("");
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"Enter a search string"});
+    EXPECT_EQ(messages.shown, std::vector<std::string> { "Enter a search string" });
     EXPECT_TRUE(tab.kbedit->hasFocus());
 
     messages.shown.clear();
     search("yeast");
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"know.dat not found"});
+    EXPECT_EQ(messages.shown, std::vector<std::string> { "know.dat not found" });
 
     writeknow(kbfiles::knowbytes(threearticles));
     search("yeast");
     messages.shown.clear();
     search("lager");
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"Search string not found"});
+    EXPECT_EQ(messages.shown, std::vector<std::string> { "Search string not found" });
     EXPECT_EQ(listed().size(), 0);
-    EXPECT_TRUE(tab.kbedit->toPlainText().startsWith("Yeast and pitching"));  // kept
+    EXPECT_TRUE(tab.kbedit->toPlainText().startsWith("Yeast and pitching")); // kept
 
     // The file goes away between the search and the click.
     search("yeast");
     std::filesystem::remove(folder.file("know.dat"));
     messages.shown.clear();
     tab.kblb->setCurrentRow(1);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"know.dat not found"});
+    EXPECT_EQ(messages.shown, std::vector<std::string> { "know.dat not found" });
     EXPECT_TRUE(tab.kbedit->toPlainText().isEmpty());
     EXPECT_EQ(listed().size(), 2);
 }
@@ -132,7 +133,7 @@ TEST_F(KnowledgeTabTest, EnterInTheSearchBoxSearchesAndGoesNoFurther)
     tab.kbsearchedit->setText("rinse");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_TRUE(QApplication::sendEvent(tab.kbsearchedit, &enter));
-    EXPECT_EQ(listed(), QStringList{"Cleaning the fermenter"});
+    EXPECT_EQ(listed(), QStringList { "Cleaning the fermenter" });
     EXPECT_EQ(tab.kbsearchedit->text(), "rinse");
 }
 
@@ -173,8 +174,8 @@ TEST_F(KnowledgeTabTest, ClickingSearchAgainBeforeTheStopLandsStartsNoSecondSear
     writeknow(longknow(2000));
     int clicksdone = 0;
     QTimer::singleShot(0, &tab, [&] {
-        tab.kbsearchbutton->click();  // Stop
-        tab.kbsearchbutton->click();  // reads "&Search" again, but the first search still unwinds
+        tab.kbsearchbutton->click(); // Stop
+        tab.kbsearchbutton->click(); // reads "&Search" again, but the first search still unwinds
         clicksdone = 2;
     });
     search("MALT");

@@ -10,7 +10,7 @@
 TEST(ShippedKnowledgeBase, CommonSearchesListArticlesAboutThemFirst)
 {
     const std::string path = std::string(MALVORA_PROGRAM_DIR) + "/know.dat";
-    for (const std::string word : {"yeast", "priming", "hydrometer", "sanitis", "off-flavour", "dry hop"}) {
+    for (const std::string word : { "yeast", "priming", "hydrometer", "sanitis", "off-flavour", "dry hop" }) {
         SCOPED_TRACE(word);
         kbfiles::Recorder r;
         ASSERT_EQ(kbsearch(path, word, r), KbSearchEnd::finished);

@@ -20,10 +20,9 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        writedatafile({brew(3, "Bitter", encodedate(2024, 5, 1), 4.5),
-                       brew(10, "amber", encodedate(2023, 12, 24), 12.0),
-                       brew(0, "Cider", nodate, notgivenreal),
-                       brew(2, "Zest", encodedate(2024, 1, 2), 5.25)});
+        writedatafile({ brew(3, "Bitter", encodedate(2024, 5, 1), 4.5),
+            brew(10, "amber", encodedate(2023, 12, 24), 12.0), brew(0, "Cider", nodate, notgivenreal),
+            brew(2, "Zest", encodedate(2024, 1, 2), 5.25) });
     }
 
     std::vector<int> listnums() const
@@ -41,17 +40,17 @@ TEST_F(BrewListTest, EachColumnKindSortsBothWaysAndTheListFollows)
     struct Case {
         int col;
         TSortDirection direction;
-        std::vector<int> nums;  // batch numbers top down; 0 for the brew without one
+        std::vector<int> nums; // batch numbers top down; 0 for the brew without one
     };
     const Case cases[] = {
-        {0, sdAscending, {2, 3, 10, 0}},    // numbers, the empty cell last
-        {0, sdDescending, {0, 10, 3, 2}},   // and first
-        {1, sdAscending, {10, 3, 0, 2}},    // text, A-Z taken as a-z
-        {1, sdDescending, {2, 0, 3, 10}},
-        {2, sdAscending, {10, 2, 3, 0}},    // dates, not their texts
-        {2, sdDescending, {0, 3, 2, 10}},
-        {7, sdAscending, {3, 2, 10, 0}},    // reals: 12.0 after 5.3
-        {7, sdDescending, {0, 10, 2, 3}},
+        { 0, sdAscending, { 2, 3, 10, 0 } }, // numbers, the empty cell last
+        { 0, sdDescending, { 0, 10, 3, 2 } }, // and first
+        { 1, sdAscending, { 10, 3, 0, 2 } }, // text, A-Z taken as a-z
+        { 1, sdDescending, { 2, 0, 3, 10 } },
+        { 2, sdAscending, { 10, 2, 3, 0 } }, // dates, not their texts
+        { 2, sdDescending, { 0, 3, 2, 10 } },
+        { 7, sdAscending, { 3, 2, 10, 0 } }, // reals: 12.0 after 5.3
+        { 7, sdDescending, { 0, 10, 2, 3 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("column " + std::to_string(c.col) + (c.direction == sdAscending ? " up" : " down"));
@@ -67,24 +66,24 @@ TEST_F(BrewListTest, HeadingClicksSortAndTheSortSurvivesARestart)
     QHeaderView* header = form->grid->horizontalHeader();
     const QPoint down(header->sectionViewportPosition(2) + 5, header->height() / 2);
     auto click = [&](Qt::MouseButton button) {
-        QMouseEvent press(QEvent::MouseButtonPress, down, header->viewport()->mapToGlobal(down), button, button,
-                          Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, down, header->viewport()->mapToGlobal(down), button,
+            button, Qt::NoModifier);
         QApplication::sendEvent(header->viewport(), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, down, header->viewport()->mapToGlobal(down), button,
-                            Qt::NoButton, Qt::NoModifier);
+            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(header->viewport(), &release);
     };
     click(Qt::LeftButton);
-    EXPECT_EQ(listnums(), (std::vector<int>{10, 2, 3, 0}));
+    EXPECT_EQ(listnums(), (std::vector<int> { 10, 2, 3, 0 }));
     click(Qt::LeftButton);
-    EXPECT_EQ(listnums(), (std::vector<int>{0, 3, 2, 10}));
+    EXPECT_EQ(listnums(), (std::vector<int> { 0, 3, 2, 10 }));
     EXPECT_TRUE(rowsfollowlist());
 
     closeform();
     start();
     EXPECT_EQ(form->grid->SortCol(), 2);
     EXPECT_EQ(form->grid->SortDirection(), sdDescending);
-    EXPECT_EQ(listnums(), (std::vector<int>{0, 3, 2, 10})) << "rows come back in file order";
+    EXPECT_EQ(listnums(), (std::vector<int> { 0, 3, 2, 10 })) << "rows come back in file order";
 }
 
 TEST_F(BrewListTest, FindFindNextAndNotFound)
@@ -98,7 +97,7 @@ TEST_F(BrewListTest, FindFindNextAndNotFound)
     presskey(form->grid, Qt::Key_F3);
     EXPECT_EQ(form->grid->Row(), 3);
     presskey(form->grid, Qt::Key_F3);
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Search string 'i' not found"}));
+    EXPECT_EQ(messages.shown, (std::vector<std::string> { "Search string 'i' not found" }));
     EXPECT_EQ(form->grid->Row(), 3);
     EXPECT_FALSE(form->searchactive());
     presskey(form->searchedit, Qt::Key_Return);
@@ -123,7 +122,7 @@ TEST_F(BrewListTest, EmptySearchBoxTakesTheFocusWithoutMessage)
 
 TEST_F(BrewListTest, BlankingInHidingModeOneAndSearchShowsTheRowsInFull)
 {
-    storesettings({{"Hiding", "1"}});
+    storesettings({ { "Hiding", "1" } });
     start();
     form->TimerTimer();
     for (int row = 1; row <= 4; ++row) {
@@ -141,7 +140,7 @@ TEST_F(BrewListTest, BlankingInHidingModeOneAndSearchShowsTheRowsInFull)
 
 TEST_F(BrewListTest, TimerBlanksNothingInOtherHidingModes)
 {
-    storesettings({{"HideDelay", "5"}});
+    storesettings({ { "HideDelay", "5" } });
     start();
     EXPECT_TRUE(form->Timer->isActive());
     EXPECT_EQ(form->Timer->interval(), 30000);
@@ -158,7 +157,7 @@ TEST_F(BrewListTest, DraggedWidthsKeepTheirShareWhenTheWindowResizes)
     EXPECT_NEAR(grid->ColWidths(1), before * 0.225, 1.0);
     EXPECT_EQ(grid->ColWidths(10), 0);
 
-    grid->setColWidths(1, int(before * 0.4));  // as a drag of the column's border
+    grid->setColWidths(1, int(before * 0.4)); // as a drag of the column's border
     const double share = form->settings.ColWidths[1];
     EXPECT_NEAR(share, 0.4, 0.01);
 
@@ -179,4 +178,4 @@ TEST_F(BrewListTest, DraggedWidthsKeepTheirShareWhenTheWindowResizes)
     EXPECT_NEAR(form->settings.ColWidths[3], 120 / after, 1e-9);
 }
 
-}  // namespace
+} // namespace

@@ -46,28 +46,28 @@ TEST_F(CommandsTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
         QKeySequence shortcut;
     };
     const Item items[] = {
-        {"Properties1", "File Properties", {}},
-        {"Options1", "Options", {}},
-        {"Exit1", "Exit", QKeySequence("Ctrl+Q")},
-        {"Addaccount1", "Add a brew record", QKeySequence("Ctrl+A")},
-        {"Editaccount1", "Edit brew record", QKeySequence("Ctrl+E")},
-        {"Deleteaccount1", "Delete brew record", {}},
-        {"Brandlist1", "Brand &list", {}},
-        {"Brewlist1", "&Brew list", {}},
-        {"PrintdetailsforBrewNo1", "Details for Brew No.", {}},
-        {"TastingSheetforPrinting1", "Tasting Sheet for Brew No. for Printing", {}},
-        {"LabelsforBrewNo1", "Bottle Labels for Brew No.", {}},
-        {"brewlistcsvitem", "Export as CSV file", {}},
-        {"Seeallcolumns1", "See all columns", {}},
-        {"Minimize1", "Minimize", QKeySequence("Ctrl+Y")},
-        {"Contents1", "Contents", QKeySequence("F1")},
-        {"AboutKeystave", "About this program", {}},
-        {"Edit1", "Edit", {}},
-        {"Delete1", "Delete", {}},
-        {"Reportbrewdetails1", "Create brew details report  for this brew", {}},
-        {"TastingSheetforthisbrew1", "Create Tasting Sheet for this brew", {}},
-        {"Createbottlelabelsforthisbrew1", "Create bottle labels for this brew", {}},
-        {"Cancel1", "Cancel", {}},
+        { "Properties1", "File Properties", {} },
+        { "Options1", "Options", {} },
+        { "Exit1", "Exit", QKeySequence("Ctrl+Q") },
+        { "Addaccount1", "Add a brew record", QKeySequence("Ctrl+A") },
+        { "Editaccount1", "Edit brew record", QKeySequence("Ctrl+E") },
+        { "Deleteaccount1", "Delete brew record", {} },
+        { "Brandlist1", "Brand &list", {} },
+        { "Brewlist1", "&Brew list", {} },
+        { "PrintdetailsforBrewNo1", "Details for Brew No.", {} },
+        { "TastingSheetforPrinting1", "Tasting Sheet for Brew No. for Printing", {} },
+        { "LabelsforBrewNo1", "Bottle Labels for Brew No.", {} },
+        { "brewlistcsvitem", "Export as CSV file", {} },
+        { "Seeallcolumns1", "See all columns", {} },
+        { "Minimize1", "Minimize", QKeySequence("Ctrl+Y") },
+        { "Contents1", "Contents", QKeySequence("F1") },
+        { "AboutKeystave", "About this program", {} },
+        { "Edit1", "Edit", {} },
+        { "Delete1", "Delete", {} },
+        { "Reportbrewdetails1", "Create brew details report  for this brew", {} },
+        { "TastingSheetforthisbrew1", "Create Tasting Sheet for this brew", {} },
+        { "Createbottlelabelsforthisbrew1", "Create bottle labels for this brew", {} },
+        { "Cancel1", "Cancel", {} },
     };
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);
@@ -79,16 +79,19 @@ TEST_F(CommandsTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
     QStringList menus;
     for (QAction* menu : form->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "Reports", "&View", "&Help"}));
+    EXPECT_EQ(menus, (QStringList { "&File", "&Edit", "Reports", "&View", "&Help" }));
     EXPECT_EQ(form->Reports1->actions().size(), 7);
 }
 
 TEST_F(CommandsTest, ToolbarButtonsShareTheMenuActions)
 {
     const std::pair<const char*, QAction*> buttons[] = {
-        {"ToolButton10", form->Addaccount1}, {"ToolButton11", form->Editaccount1},
-        {"ToolButton5", form->Properties1},  {"ToolButton14", form->Deleteaccount1},
-        {"ToolButton16", form->Options1},    {"ToolButton19", form->AboutKeystave},
+        { "ToolButton10", form->Addaccount1 },
+        { "ToolButton11", form->Editaccount1 },
+        { "ToolButton5", form->Properties1 },
+        { "ToolButton14", form->Deleteaccount1 },
+        { "ToolButton16", form->Options1 },
+        { "ToolButton19", form->AboutKeystave },
     };
     for (const auto& [name, action] : buttons) {
         auto* button = form->findChild<QToolButton*>(name);
@@ -137,13 +140,13 @@ TEST_F(CommandsTest, KnowledgeAndConversionsTabsAreToldWhenShown)
 
 TEST_F(CommandsTest, ShortcutsWorkOnlyWhileTheirItemIsEnabled)
 {
-    ModalCloser closer;  // the editor opens
+    ModalCloser closer; // the editor opens
     TriggerCount add(form->Addaccount1);
     TriggerCount edit(form->Editaccount1);
     form->searchedit->setFocus();
     presskey(form->searchedit, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(add.count, 1) << "Ctrl+A adds a brew even in the search box";
-    QApplication::setActiveWindow(form.get());  // back from the editor
+    QApplication::setActiveWindow(form.get()); // back from the editor
     presskey(form->grid, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(edit.count, 1);
 
@@ -168,7 +171,7 @@ TEST_F(CommandsTest, CtrlFFocusesTheSearchBoxOnlyOnTheBrewsTab)
 
 TEST_F(CommandsTest, ListKeysReachTheBrewCommands)
 {
-    ModalCloser closer;  // the editor opens
+    ModalCloser closer; // the editor opens
     TriggerCount edit(form->Editaccount1);
     TriggerCount remove(form->Deleteaccount1);
     TriggerCount properties(form->Properties1);
@@ -200,13 +203,13 @@ TEST_F(CommandsTest, F3AdvancesTheSearchByOneMatchFromAnyControl)
 TEST_F(CommandsTest, RightClickSelectsTheRowAndOpensThePopup)
 {
     QWidget* viewport = form->grid->viewport();
-    const int y = form->grid->rowViewportPosition(2) + 3;  // the third data row
+    const int y = form->grid->rowViewportPosition(2) + 3; // the third data row
     const QPoint at(30, y);
-    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton,
+        Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::RightButton,
+        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &release);
     EXPECT_EQ(form->grid->Row(), 3);
     EXPECT_TRUE(form->PopupMenu->isVisible());
@@ -216,7 +219,7 @@ TEST_F(CommandsTest, RightClickSelectsTheRowAndOpensThePopup)
     const QPoint below(30, viewport->height() - 2);
     ASSERT_LT(form->grid->rowAt(below.y()), 0);
     QMouseEvent release2(QEvent::MouseButtonRelease, below, viewport->mapToGlobal(below), Qt::RightButton,
-                         Qt::NoButton, Qt::NoModifier);
+        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &release2);
     EXPECT_FALSE(form->PopupMenu->isVisible());
     EXPECT_EQ(form->grid->Row(), 3);
@@ -259,12 +262,12 @@ public:
     QList<QUrl> urls;
     OpenedUrls()
     {
-        for (const char* scheme : {"file", "https"})
+        for (const char* scheme : { "file", "https" })
             QDesktopServices::setUrlHandler(scheme, this, "open");
     }
     ~OpenedUrls() override
     {
-        for (const char* scheme : {"file", "https"})
+        for (const char* scheme : { "file", "https" })
             QDesktopServices::unsetUrlHandler(scheme);
     }
 public slots:
@@ -277,11 +280,12 @@ TEST_F(CommandsTest, HelpAndTheLinkOpenThroughTheDesktop)
     form->Contents1->trigger();
     showtab(form->linkssheet);
     const QPoint inside(3, 3);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, form->linklabel->mapToGlobal(inside), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, form->linklabel->mapToGlobal(inside),
+        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(form->linklabel, &release);
-    EXPECT_EQ(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(temp.file("program") + "/malvora.html")),
-                                        QUrl(orvantisoftwarepage)}));
+    EXPECT_EQ(opened.urls,
+        (QList<QUrl> { QUrl::fromLocalFile(QString::fromStdString(temp.file("program") + "/malvora.html")),
+            QUrl(orvantisoftwarepage) }));
 }
 
 TEST_F(CommandsTest, MinimizeAndBringToFront)
@@ -300,6 +304,6 @@ TEST_F(CommandsTest, ExitWritesTheSettingsAndSaves)
     EXPECT_TRUE(store->exists());
 }
 
-}  // namespace
+} // namespace
 
 #include "commands_uitest.moc"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 
 namespace {
 

@@ -13,19 +13,19 @@
 #include <vector>
 
 #include "../records/tempfolder.h"
+#include "base/calendar.h"
+#include "base/clock.h"
 #include "mainform/tform1.h"
 #include "mainform/tsortgrid.h"
-#include "platform/clock.h"
-#include "platform/fakemessages.h"
 #include "platform/qtsettingsstore.h"
-#include "records/calendar.h"
 #include "records/datafile.h"
+#include "tests/support/fakemessages.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:
     TempFolder temp;
     FakeMessages messages;
-    FixedClock clock{encodedate(2025, 1, 15) + 0.5};
+    FixedClock clock { encodedate(2025, 1, 15) + 0.5 };
     std::unique_ptr<QtSettingsStore> store;
     std::unique_ptr<TForm1> form;
 
@@ -70,7 +70,7 @@ protected:
 
     TForm1& start(bool show = true)
     {
-        form = std::make_unique<TForm1>(MainServices{messages, clock, *store, FormatSettings{}, paths()});
+        form = std::make_unique<TForm1>(MainServices { messages, clock, *store, FormatSettings {}, paths() });
         if (show) {
             form->show();
             QApplication::setActiveWindow(form.get());

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/settingsstore.h"
+#include "base/settingsstore.h"
 
 class MemoryStore : public SettingsStore {
 public:
     std::map<std::string, std::string> strings;
     std::map<std::string, std::string> binaries;
-    std::vector<std::string> written;  // names, in the order written
+    std::vector<std::string> written; // names, in the order written
     bool canwrite = true;
 
     bool exists() override { return !strings.empty() || !binaries.empty(); }

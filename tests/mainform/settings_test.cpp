@@ -4,8 +4,8 @@
 #include <cstring>
 #include <limits>
 
-#include "mainform/settings.h"
 #include "mainform/memorystore.h"
+#include "mainform/settings.h"
 
 namespace {
 
@@ -54,29 +54,29 @@ TEST(Settings, StringValuesReadByTheirRules)
         void (*check)(const Settings&);
     };
     const Case cases[] = {
-        {"FontSize", "1", [](const Settings& s) { EXPECT_EQ(s.FontSize, "\"2\""); }},
-        {"FontSize", "0", [](const Settings& s) { EXPECT_EQ(s.FontSize, "\"1\""); }},
-        {"FontSize", "x", [](const Settings& s) { EXPECT_EQ(s.FontSize, "\"2\""); }},
-        {"SortDirection", "1", [](const Settings& s) { EXPECT_TRUE(s.SortAscending); }},
-        {"SortDirection", "0", [](const Settings& s) { EXPECT_FALSE(s.SortAscending); }},
-        {"SortDirection", "yes", [](const Settings& s) { EXPECT_FALSE(s.SortAscending); }},
-        {"SortDirection", "", [](const Settings& s) { EXPECT_TRUE(s.SortAscending); }},
-        {"CreateBackups", "0", [](const Settings& s) { EXPECT_FALSE(s.CreateBackups); }},
-        {"CreateBackups", "true", [](const Settings& s) { EXPECT_FALSE(s.CreateBackups); }},
-        {"MetricUnits", "0", [](const Settings& s) { EXPECT_FALSE(s.MetricUnits); }},
-        {"ShowReportMessage", "1", [](const Settings& s) { EXPECT_TRUE(s.ShowReportMessage); }},
-        {"Tips", "0", [](const Settings& s) { EXPECT_FALSE(s.Tips); }},
-        {"Reopen", "0", [](const Settings& s) { EXPECT_FALSE(s.Reopen); }},
-        {"CopyOnClick", "0", [](const Settings& s) { EXPECT_FALSE(s.CopyOnClick); }},
-        {"Hiding", "1", [](const Settings& s) { EXPECT_EQ(s.Hiding, 1); }},
-        {"Hiding", "2", [](const Settings& s) { EXPECT_EQ(s.Hiding, 2); }},
-        {"Hiding", "7", [](const Settings& s) { EXPECT_EQ(s.Hiding, 3); }},
-        {"HideDelay", "5", [](const Settings& s) { EXPECT_EQ(s.HideDelay, 30); }},
-        {"LastFile", "/x/malvora.dat", [](const Settings& s) { EXPECT_EQ(s.LastFile, "/x/malvora.dat"); }},
-        {"SortColumn", "9", [](const Settings& s) { EXPECT_EQ(s.SortColumn, 9); }},
-        {"SortColumn", "10", [](const Settings& s) { EXPECT_EQ(s.SortColumn, 0); }},
-        {"SortColumn", "-1", [](const Settings& s) { EXPECT_EQ(s.SortColumn, 0); }},
-        {"SortColumn", "3x", [](const Settings& s) { EXPECT_EQ(s.SortColumn, 0); }},
+        { "FontSize", "1", [](const Settings& s) { EXPECT_EQ(s.FontSize, "\"2\""); } },
+        { "FontSize", "0", [](const Settings& s) { EXPECT_EQ(s.FontSize, "\"1\""); } },
+        { "FontSize", "x", [](const Settings& s) { EXPECT_EQ(s.FontSize, "\"2\""); } },
+        { "SortDirection", "1", [](const Settings& s) { EXPECT_TRUE(s.SortAscending); } },
+        { "SortDirection", "0", [](const Settings& s) { EXPECT_FALSE(s.SortAscending); } },
+        { "SortDirection", "yes", [](const Settings& s) { EXPECT_FALSE(s.SortAscending); } },
+        { "SortDirection", "", [](const Settings& s) { EXPECT_TRUE(s.SortAscending); } },
+        { "CreateBackups", "0", [](const Settings& s) { EXPECT_FALSE(s.CreateBackups); } },
+        { "CreateBackups", "true", [](const Settings& s) { EXPECT_FALSE(s.CreateBackups); } },
+        { "MetricUnits", "0", [](const Settings& s) { EXPECT_FALSE(s.MetricUnits); } },
+        { "ShowReportMessage", "1", [](const Settings& s) { EXPECT_TRUE(s.ShowReportMessage); } },
+        { "Tips", "0", [](const Settings& s) { EXPECT_FALSE(s.Tips); } },
+        { "Reopen", "0", [](const Settings& s) { EXPECT_FALSE(s.Reopen); } },
+        { "CopyOnClick", "0", [](const Settings& s) { EXPECT_FALSE(s.CopyOnClick); } },
+        { "Hiding", "1", [](const Settings& s) { EXPECT_EQ(s.Hiding, 1); } },
+        { "Hiding", "2", [](const Settings& s) { EXPECT_EQ(s.Hiding, 2); } },
+        { "Hiding", "7", [](const Settings& s) { EXPECT_EQ(s.Hiding, 3); } },
+        { "HideDelay", "5", [](const Settings& s) { EXPECT_EQ(s.HideDelay, 30); } },
+        { "LastFile", "/x/malvora.dat", [](const Settings& s) { EXPECT_EQ(s.LastFile, "/x/malvora.dat"); } },
+        { "SortColumn", "9", [](const Settings& s) { EXPECT_EQ(s.SortColumn, 9); } },
+        { "SortColumn", "10", [](const Settings& s) { EXPECT_EQ(s.SortColumn, 0); } },
+        { "SortColumn", "-1", [](const Settings& s) { EXPECT_EQ(s.SortColumn, 0); } },
+        { "SortColumn", "3x", [](const Settings& s) { EXPECT_EQ(s.SortColumn, 0); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
@@ -89,17 +89,17 @@ TEST(Settings, StringValuesReadByTheirRules)
 TEST(Settings, WindowPlaceStopsAtTheFirstValueThatIsNoNumber)
 {
     MemoryStore store;
-    store.strings = {{"MAX", "1"}, {"Left", "abc"}, {"Top", "20"}};
+    store.strings = { { "MAX", "1" }, { "Left", "abc" }, { "Top", "20" } };
     auto r = readfrom(store);
     EXPECT_TRUE(r.place.maximized);
     EXPECT_FALSE(r.place.top);
 
-    store.strings = {{"MAX", "0"}, {"Left", "abc"}, {"Top", "20"}, {"Width", "600"}};
+    store.strings = { { "MAX", "0" }, { "Left", "abc" }, { "Top", "20" }, { "Width", "600" } };
     r = readfrom(store);
     EXPECT_FALSE(r.place.maximized);
     EXPECT_FALSE(r.place.left || r.place.top || r.place.width);
 
-    store.strings = {{"Left", "10"}, {"Top", "20"}, {"Width", "wide"}, {"Height", "300"}};
+    store.strings = { { "Left", "10" }, { "Top", "20" }, { "Width", "wide" }, { "Height", "300" } };
     r = readfrom(store);
     EXPECT_EQ(r.place.left, 10);
     EXPECT_EQ(r.place.top, 20);
@@ -111,7 +111,7 @@ TEST(Settings, ColumnWidthRules)
     // The table before reading: the defaults with column 5 dragged wider.
     ColumnFractions before = defaultcolwidths();
     before[5] = 0.5;
-    ColumnFractions full = {0.1, 0.2, 0.1, 0.1, 0.05, 0.05, 0.1, 0.1, 0.1, 0.05, 0.7};
+    ColumnFractions full = { 0.1, 0.2, 0.1, 0.1, 0.05, 0.05, 0.1, 0.1, 0.1, 0.05, 0.7 };
     ColumnFractions fullread = full;
     fullread[10] = 0;
     ColumnFractions two = before;
@@ -126,10 +126,11 @@ TEST(Settings, ColumnWidthRules)
         ColumnFractions expected;
     };
     const Case cases[] = {
-        {"88 bytes replace the table, the last entry forced to 0", encodecolwidths(full), fullread},
-        {"16 bytes and a piece replace the first two only", fractionbytes({0.3, 0.4}) + "abc", two},
-        {"longer than 88 bytes gives the defaults", encodecolwidths(full) + "x", defaultcolwidths()},
-        {"NaN, negative and huge fractions take their defaults", fractionbytes({nan, 2.5, -0.1, 1e300}), odd},
+        { "88 bytes replace the table, the last entry forced to 0", encodecolwidths(full), fullread },
+        { "16 bytes and a piece replace the first two only", fractionbytes({ 0.3, 0.4 }) + "abc", two },
+        { "longer than 88 bytes gives the defaults", encodecolwidths(full) + "x", defaultcolwidths() },
+        { "NaN, negative and huge fractions take their defaults", fractionbytes({ nan, 2.5, -0.1, 1e300 }),
+            odd },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,14 +169,13 @@ TEST(Settings, WriteOrderAndRoundTrip)
     s.SortAscending = false;
     s.LastFile = "/home/a/malvora.dat";
     s.ColWidths[3] = 0.25;
-    WindowPlace place{false, 12, 34, 640, 480};
+    WindowPlace place { false, 12, 34, 640, 480 };
 
     MemoryStore store;
     ASSERT_TRUE(writesettings(store, s, place));
-    const std::vector<std::string> order = {"Left", "Top", "Width", "Height", "Reopen", "Tips",
-                                            "SortDirection", "CreateBackups", "ShowReportMessage",
-                                            "CopyOnClick", "MetricUnits", "FontSize", "LastFile", "MAX",
-                                            "SortColumn", "Hiding", "HideDelay", "ColWidths"};
+    const std::vector<std::string> order = { "Left", "Top", "Width", "Height", "Reopen", "Tips",
+        "SortDirection", "CreateBackups", "ShowReportMessage", "CopyOnClick", "MetricUnits", "FontSize",
+        "LastFile", "MAX", "SortColumn", "Hiding", "HideDelay", "ColWidths" };
     EXPECT_EQ(store.written, order);
     EXPECT_EQ(store.strings["FontSize"], "1");
     EXPECT_EQ(store.strings["SortDirection"], "0");
@@ -205,8 +205,8 @@ TEST(Settings, UnwritableStoreWritesNothing)
 {
     MemoryStore store;
     store.canwrite = false;
-    EXPECT_FALSE(writesettings(store, Settings{}, WindowPlace{}));
+    EXPECT_FALSE(writesettings(store, Settings {}, WindowPlace {}));
     EXPECT_TRUE(store.written.empty());
 }
 
-}  // namespace
+} // namespace

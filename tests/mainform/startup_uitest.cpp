@@ -8,15 +8,15 @@
 
 #include <fstream>
 
-#include "mainform/mainwindow.h"
 #include "../records/filebytes.h"
+#include "mainform/mainwindow.h"
 
 namespace {
 
 std::vector<char> filecontents(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return { std::istreambuf_iterator<char>(in), {} };
 }
 
 TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheHintAndWritesNoDataFile)
@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheHintAndWritesNoDataFile)
     EXPECT_TRUE(messages.shown.empty());
     waitfor([&] { return !messages.shown.empty(); });
     EXPECT_EQ(messages.shown,
-              (std::vector<std::string>{"\"Add\" or \"Edit\" a brew record to enter your brew information."}));
+        (std::vector<std::string> { "\"Add\" or \"Edit\" a brew record to enter your brew information." }));
 
     closeform();
     EXPECT_FALSE(std::filesystem::exists(datafile()));
@@ -43,9 +43,9 @@ TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheHintAndWritesNoDataFile)
 
 TEST_F(MainWindowTest, GoodDataFileIsListedAndSavedAgainAtExit)
 {
-    writedatafile({brew(1, "Pale"), brew(2, "Stout"), brew(3, "Mild")}, "eggs\r\nmalt");
+    writedatafile({ brew(1, "Pale"), brew(2, "Stout"), brew(3, "Mild") }, "eggs\r\nmalt");
     TForm1& f = start();
-    EXPECT_EQ(numbercolumn(), (std::vector<QString>{"1", "2", "3"}));
+    EXPECT_EQ(numbercolumn(), (std::vector<QString> { "1", "2", "3" }));
     EXPECT_TRUE(rowsfollowlist());
     EXPECT_EQ(f.statustext(), "   3 brews recorded");
     EXPECT_EQ(f.shoppingmemo->toPlainText(), "eggs\nmalt");
@@ -130,10 +130,10 @@ TEST_F(MainWindowTest, StoredSettingsAreAppliedAndWrittenBack)
 {
     ColumnFractions widths = defaultcolwidths();
     widths[1] = 0.3;
-    storesettings({{"Left", "40"}, {"Top", "50"}, {"Width", "640"}, {"Height", "400"},
-                   {"SortColumn", "2"}, {"SortDirection", "0"}, {"FontSize", "1"}, {"Hiding", "2"},
-                   {"HideDelay", "5"}, {"MetricUnits", "0"}, {"Tips", "0"},
-                   {"ColWidths", QByteArray::fromStdString(encodecolwidths(widths))}});
+    storesettings({ { "Left", "40" }, { "Top", "50" }, { "Width", "640" }, { "Height", "400" },
+        { "SortColumn", "2" }, { "SortDirection", "0" }, { "FontSize", "1" }, { "Hiding", "2" },
+        { "HideDelay", "5" }, { "MetricUnits", "0" }, { "Tips", "0" },
+        { "ColWidths", QByteArray::fromStdString(encodecolwidths(widths)) } });
     TForm1& f = start(false);
     EXPECT_EQ(f.pos(), QPoint(40, 50));
     EXPECT_EQ(f.size(), QSize(640, 400));
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, StoredSettingsAreAppliedAndWrittenBack)
 
 TEST_F(MainWindowTest, MaximizedWindowIgnoresItsPlace)
 {
-    storesettings({{"MAX", "1"}, {"Left", "abc"}, {"Width", "500"}});
+    storesettings({ { "MAX", "1" }, { "Left", "abc" }, { "Width", "500" } });
     TForm1& f = start(false);
     EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
     EXPECT_NE(f.width(), 500);
@@ -169,8 +169,8 @@ TEST_F(MainWindowTest, MaximizedWindowIgnoresItsPlace)
 
 TEST_F(MainWindowTest, SettingsValuesOfTheWrongKindReadAsAbsent)
 {
-    storesettings({{"SortDirection", QByteArray("0")}, {"SortColumn", QStringList{"3", "4"}},
-                   {"ColWidths", "not bytes"}});
+    storesettings({ { "SortDirection", QByteArray("0") }, { "SortColumn", QStringList { "3", "4" } },
+        { "ColWidths", "not bytes" } });
     TForm1& f = start(false);
     EXPECT_EQ(f.grid->SortDirection(), sdAscending);
     EXPECT_EQ(f.grid->SortCol(), 0);
@@ -184,8 +184,8 @@ TEST_F(MainWindowTest, UnwritableSettingsAreReportedAndTheDataIsStillSaved)
     TForm1& f = start();
     f.listmodified = true;
     form->close();
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Failed to save to registry"}));
+    EXPECT_EQ(messages.shown, (std::vector<std::string> { "Failed to save to registry" }));
     EXPECT_TRUE(std::filesystem::exists(datafile()));
 }
 
-}  // namespace
+} // namespace

@@ -66,7 +66,7 @@ TEST_F(DataFolderTest, RemovableBlockDevicesAreFoundThroughTheirDisk)
     std::ofstream(devices / "sda" / "removable") << "0\n";
     std::ofstream(devices / "sda" / "sda1" / "partition") << "1\n";
     fs::create_directories(sys / "class" / "block");
-    for (const char* name : {"sdb", "sda"})
+    for (const char* name : { "sdb", "sda" })
         fs::create_directory_symlink(devices / name, sys / "class" / "block" / name);
     fs::create_directory_symlink(devices / "sdb" / "sdb1", sys / "class" / "block" / "sdb1");
     fs::create_directory_symlink(devices / "sda" / "sda1", sys / "class" / "block" / "sda1");
@@ -78,4 +78,4 @@ TEST_F(DataFolderTest, RemovableBlockDevicesAreFoundThroughTheirDisk)
     EXPECT_FALSE(blockdeviceremovable(sys.string(), ""));
 }
 
-}  // namespace
+} // namespace

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/fakemessages.h"
 #include "platform/guardedapplication.h"
+#include "tests/support/fakemessages.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(GuardedApplication, ExceptionLeavingAHandlerIsShownAndStopsThere)
 
     EXPECT_TRUE(deliverguarded(messages, []() -> bool { throw std::runtime_error("Disk on fire"); }));
     EXPECT_TRUE(deliverguarded(messages, []() -> bool { throw 42; }));
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Disk on fire", "An unexpected error occurred."}));
+    EXPECT_EQ(messages.shown, (std::vector<std::string> { "Disk on fire", "An unexpected error occurred." }));
 }
 
-}  // namespace
+} // namespace

@@ -56,19 +56,19 @@ TEST(SingleInstance, LockOfACopyThatDiedIsTakenOver)
 {
     QTemporaryDir runtime;
     QProcess gone;
-    gone.start("sleep", {"30"});
+    gone.start("sleep", { "30" });
     ASSERT_TRUE(gone.waitForStarted());
     const qint64 deadpid = gone.processId();
     gone.kill();
     ASSERT_TRUE(gone.waitForFinished());
     QFile lock(runtime.path() + "/malvora.lock");
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(deadpid) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
-               QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.write(QByteArray::number(deadpid) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n"
+        + QSysInfo::machineHostName().toUtf8() + "\n");
     lock.close();
 
     SingleInstance next(runtime.path());
     EXPECT_TRUE(next.start());
 }
 
-}  // namespace
+} // namespace

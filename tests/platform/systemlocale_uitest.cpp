@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
+#include "base/calendar.h"
 #include "platform/systemlocale.h"
-#include "records/calendar.h"
 
 namespace {
 

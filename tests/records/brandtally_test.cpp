@@ -15,11 +15,11 @@ RecordList withkits(std::initializer_list<std::string> kits)
     return list;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BrandTally, NamesDifferingInAsciiCaseCountAsOneAndAreTrimmedInPlace)
 {
-    RecordList list = withkits({"Coopers Lager", "COOPERS lager ", "coopers LAGER", "Muntons Bitter"});
+    RecordList list = withkits({ "Coopers Lager", "COOPERS lager ", "coopers LAGER", "Muntons Bitter" });
     const BrandTally tally = getbrandinfo(list);
     ASSERT_EQ(tally.size(), 2u);
     EXPECT_EQ(tally[0].name, "Coopers Lager");
@@ -32,7 +32,7 @@ TEST(BrandTally, NamesDifferingInAsciiCaseCountAsOneAndAreTrimmedInPlace)
 TEST(BrandTally, AccentedCaseAndEmptyNames)
 {
     // "\xC9" and "\xE9" are E-acute in upper and lower case in Windows-1252.
-    RecordList list = withkits({"\xC9t\xE9", "\xE9t\xE9", "", " \t ", "Kit"});
+    RecordList list = withkits({ "\xC9t\xE9", "\xE9t\xE9", "", " \t ", "Kit" });
     const BrandTally tally = getbrandinfo(list);
     ASSERT_EQ(tally.size(), 3u);
     EXPECT_EQ(tally[2].name, "Kit");
@@ -56,5 +56,6 @@ TEST(BrandTally, TwiceGivesTheSameTableAndHasNoLimit)
     EXPECT_EQ(first[0].count, 2);
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i)
-        EXPECT_EQ(second[i].name + std::to_string(second[i].count), first[i].name + std::to_string(first[i].count));
+        EXPECT_EQ(
+            second[i].name + std::to_string(second[i].count), first[i].name + std::to_string(first[i].count));
 }

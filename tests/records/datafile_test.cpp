@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "filebytes.h"
-#include "platform/fakemessages.h"
 #include "records/datafile.h"
 #include "tempfolder.h"
+#include "tests/support/fakemessages.h"
 
 namespace fs = std::filesystem;
 using filebytes::Bytes;
@@ -41,7 +41,11 @@ public:
 
 private:
     struct Counting : WritableFile {
-        Counting(std::unique_ptr<WritableFile> f, FailingFileOps& o) : file(std::move(f)), ops(o) {}
+        Counting(std::unique_ptr<WritableFile> f, FailingFileOps& o)
+            : file(std::move(f))
+            , ops(o)
+        {
+        }
         bool write(const void* d, std::size_t n) override
         {
             return ops.writes++ != ops.failingwrite && file->write(d, n);
@@ -53,7 +57,7 @@ private:
     int writes = 0;
 };
 
-}  // namespace
+} // namespace
 
 class DataFileTest : public ::testing::Test {
 protected:
@@ -96,9 +100,9 @@ TEST_F(DataFileTest, SampleFileOfThreeHundredBrewsRoundTrips)
 TEST_F(DataFileTest, UnknownHeaderAndReservedBytesAreKept)
 {
     Bytes original = threebrewfile();
-    original[4] = 0xAB;              // not written by the program
+    original[4] = 0xAB; // not written by the program
     original[200] = 0xCD;
-    original[322 + 101 + 5] = 'x';   // text of a reserved entry whose length is 0
+    original[322 + 101 + 5] = 'x'; // text of a reserved entry whose length is 0
     filebytes::write(path, original);
     DataFile file(path);
     auto loaded = file.load(messages);
@@ -154,17 +158,17 @@ TEST_F(DataFileTest, BrokenFilesGiveTheirMessageAndNothing)
     Bytes shortreserved = threebrewfile();
     shortreserved.resize(400);
     const Case cases[] = {
-        {"321-byte file", shortheader, "File read error"},
-        {"empty file", Bytes{}, "File read error"},
-        {"wrong magic", badmagic, "File is of an invalid format"},
-        {"short reserved block", shortreserved, "File is corrupted"},
-        {"short shopping list", shortshopping, "File is corrupted"},
+        { "321-byte file", shortheader, "File read error" },
+        { "empty file", Bytes {}, "File read error" },
+        { "wrong magic", badmagic, "File is of an invalid format" },
+        { "short reserved block", shortreserved, "File is corrupted" },
+        { "short shopping list", shortshopping, "File is corrupted" },
     };
     for (const Case& c : cases) {
         filebytes::write(path, c.bytes);
         FakeMessages m;
         EXPECT_FALSE(DataFile(path).load(m)) << c.what;
-        EXPECT_EQ(m.shown, std::vector<std::string>{c.message}) << c.what;
+        EXPECT_EQ(m.shown, std::vector<std::string> { c.message }) << c.what;
     }
 }
 
@@ -173,7 +177,7 @@ TEST_F(DataFileTest, ReadOnlyFileCannotBeLoaded)
     filebytes::write(path, threebrewfile());
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_FALSE(DataFile(path).load(messages));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{readonlymessage});
+    EXPECT_EQ(messages.shown, std::vector<std::string> { readonlymessage });
 }
 
 TEST_F(DataFileTest, OldVersionsAreUpgradedAsTheyLoad)
@@ -182,8 +186,9 @@ TEST_F(DataFileTest, OldVersionsAreUpgradedAsTheyLoad)
         std::string version;
         bool old;
     };
-    for (const Case& c : {Case{"1.0", true}, Case{"1.1", true}, Case{"1.2", true}, Case{"1.15", true},
-                          Case{"", true}, Case{"1.20", false}, Case{"1.3", false}, Case{"1.92", false}}) {
+    for (const Case& c :
+        { Case { "1.0", true }, Case { "1.1", true }, Case { "1.2", true }, Case { "1.15", true },
+            Case { "", true }, Case { "1.20", false }, Case { "1.3", false }, Case { "1.92", false } }) {
         EXPECT_EQ(isoldversion(c.version), c.old) << c.version;
         Bytes bytes = filebytes::fileheader(c.version);
         filebytes::append(bytes, filebytes::record(1, "Kit", kindExtract));
@@ -198,7 +203,9 @@ TEST_F(DataFileTest, OldVersionsAreUpgradedAsTheyLoad)
 
         ASSERT_TRUE(file.save(loaded->records, "", false, messages));
         const Bytes saved = filebytes::read(path);
-        EXPECT_EQ(std::string(saved.begin() + 6, saved.begin() + 11), "\x04" "1.92");
+        EXPECT_EQ(std::string(saved.begin() + 6, saved.begin() + 11),
+            "\x04"
+            "1.92");
     }
 }
 
@@ -206,10 +213,10 @@ TEST_F(DataFileTest, LoadCleansWhatTheProgramNeverWrites)
 {
     Bytes bytes = filebytes::fileheader();
     Bytes rec = filebytes::record(1, "Kit");
-    rec[105] = 9;                   // spare byte
-    rec[4 + 1 + 3 + 2] = 'q';       // after the kit text
-    rec[3544 + 10] = 1;             // reserved bytes
-    rec[1132 + 20] = 'n';           // notes after their terminator
+    rec[105] = 9; // spare byte
+    rec[4 + 1 + 3 + 2] = 'q'; // after the kit text
+    rec[3544 + 10] = 1; // reserved bytes
+    rec[1132 + 20] = 'n'; // notes after their terminator
     filebytes::append(bytes, rec);
     filebytes::write(path, bytes);
     DataFile file(path);
@@ -265,11 +272,11 @@ TEST_F(DataFileTest, FailedWriteLeavesThePreviousFileWhole)
     auto loaded = file.load(messages);
     ASSERT_TRUE(loaded);
 
-    for (int failing : {0, 2, 4}) {
+    for (int failing : { 0, 2, 4 }) {
         ops.failingwrite = failing;
         FakeMessages m;
         EXPECT_FALSE(file.save(loaded->records, "changed", true, m));
-        EXPECT_EQ(m.shown, std::vector<std::string>{"File write error"});
+        EXPECT_EQ(m.shown, std::vector<std::string> { "File write error" });
         EXPECT_EQ(filebytes::read(path), original);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
     }
@@ -280,7 +287,7 @@ TEST_F(DataFileTest, FileThatCannotBeCreatedIsReported)
     FailingFileOps ops;
     ops.failcreate = true;
     EXPECT_FALSE(DataFile(path, ops).save({}, "", true, messages));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"File write error"});
+    EXPECT_EQ(messages.shown, std::vector<std::string> { "File write error" });
     EXPECT_FALSE(fs::exists(path));
 }
 

@@ -13,7 +13,7 @@ filebytes::Bytes bytesof(const tbaccrec& rec)
     return filebytes::Bytes(p, p + sizeof rec);
 }
 
-}  // namespace
+} // namespace
 
 TEST(BrewRecord, FieldsSitAtTheirOffsetsInTheStoredBytes)
 {
@@ -77,15 +77,15 @@ TEST(BrewRecord, CreatedFromFieldsGivesTheHandBuiltBytes)
 
 TEST(BrewRecord, EmptyFieldsGiveTheNotGivenValues)
 {
-    const auto rec = makerecord(BrewFields{});
+    const auto rec = makerecord(BrewFields {});
     EXPECT_EQ(+rec->num, -1);
     EXPECT_EQ(+rec->origgrav, -1);
     EXPECT_EQ(+rec->finalgrav, -1);
     EXPECT_EQ(+rec->days1, -1);
     EXPECT_EQ(+rec->days2, -1);
-    for (double v : {rec->alc, rec->kgused, rec->water, rec->pskgused, rec->brewtemp, rec->fermkgused})
+    for (double v : { rec->alc, rec->kgused, rec->water, rec->pskgused, rec->brewtemp, rec->fermkgused })
         EXPECT_EQ(v, notgivenreal);
-    for (double d : {rec->down, rec->bottled, rec->minub, rec->maxub})
+    for (double d : { rec->down, rec->bottled, rec->minub, rec->maxub })
         EXPECT_EQ(d, nodate);
     EXPECT_EQ(rec->appearance + rec->aroma + rec->taste, 0);
     EXPECT_EQ(getshortstring(rec->kit), "");
@@ -113,7 +113,7 @@ TEST(BrewRecord, ReadersNeverPassTheEndOfAField)
 {
     tbaccrec rec;
     std::memset(&rec, 'z', sizeof rec);
-    rec.kit.len = 255;  // a length byte no program writes
+    rec.kit.len = 255; // a length byte no program writes
     EXPECT_EQ(getshortstring(rec.kit), std::string(100, 'z'));
     EXPECT_EQ(getnotesstring(rec), std::string(1999, 'z'));
     EXPECT_EQ(getextractsstring(rec), std::string(399, 'z'));
@@ -125,8 +125,9 @@ TEST(BrewRecord, NotGivenRealsAreThoseThatRoundToMinusTenThousand)
         double value;
         bool notgiven;
     };
-    for (const Case c : {Case{-10000.0, true}, Case{-10000.4, true}, Case{-9999.5, true}, Case{-10000.5, true},
-                         Case{-10000.6, false}, Case{-9999.4, false}, Case{0.0, false}})
+    for (const Case c :
+        { Case { -10000.0, true }, Case { -10000.4, true }, Case { -9999.5, true }, Case { -10000.5, true },
+            Case { -10000.6, false }, Case { -9999.4, false }, Case { 0.0, false } })
         EXPECT_EQ(isnotgiven(c.value), c.notgiven) << c.value;
 }
 

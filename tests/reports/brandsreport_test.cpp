@@ -11,7 +11,7 @@ std::vector<std::string> namesof(const BrandTally& tally)
     return names;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BrandsReport, SortPutsTheMostUsedFirstInItsOwnTieOrder)
 {
@@ -20,12 +20,12 @@ TEST(BrandsReport, SortPutsTheMostUsedFirstInItsOwnTieOrder)
         std::vector<std::string> sorted;
     };
     const std::vector<Case> cases = {
-        {{{"A", 1}, {"B", 3}, {"C", 3}, {"D", 2}}, {"C", "B", "D", "A"}},
-        {{}, {}},
-        {{{"A", 4}}, {"A"}},
-        {{{"A", 1}, {"B", 2}}, {"B", "A"}},
-        {{{"A", 2}, {"B", 2}, {"C", 2}}, {"A", "B", "C"}},
-        {{{"A", 1}, {"B", 1}, {"C", 5}, {"D", 1}, {"E", 9}}, {"E", "C", "B", "D", "A"}},
+        { { { "A", 1 }, { "B", 3 }, { "C", 3 }, { "D", 2 } }, { "C", "B", "D", "A" } },
+        { {}, {} },
+        { { { "A", 4 } }, { "A" } },
+        { { { "A", 1 }, { "B", 2 } }, { "B", "A" } },
+        { { { "A", 2 }, { "B", 2 }, { "C", 2 } }, { "A", "B", "C" } },
+        { { { "A", 1 }, { "B", 1 }, { "C", 5 }, { "D", 1 }, { "E", 9 } }, { "E", "C", "B", "D", "A" } },
     };
     for (const Case& c : cases) {
         BrandTally tally = c.tally;
@@ -41,7 +41,8 @@ TEST(BrandsReport, PageMatchesGolden)
     RecordList brews = samplebrews();
     BrandTally tally = getbrandinfo(brews);
     sortbrands(tally);
-    const std::string page = pageof([&](ReportLines& out) { writebrandsreport(out, tally, samplecontext()); });
+    const std::string page
+        = pageof([&](ReportLines& out) { writebrandsreport(out, tally, samplecontext()); });
     expectgolden(page, "brands.html");
 }
 

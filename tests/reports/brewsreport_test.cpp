@@ -16,12 +16,13 @@ std::vector<std::string> namelines(const std::string& page)
     std::vector<std::string> names;
     const std::vector<std::string> lines = linesof(page);
     for (std::size_t i = 1; i < lines.size(); ++i)
-        if (lines[i - 1] == "<td>" && lines[i].rfind("<FONT SIZE=", 0) == 0 && lines[i].find("</b></td>") != std::string::npos)
+        if (lines[i - 1] == "<td>" && lines[i].rfind("<FONT SIZE=", 0) == 0
+            && lines[i].find("</b></td>") != std::string::npos)
             names.push_back(lines[i]);
     return names;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BrewsReport, PageMatchesGolden)
 {
@@ -37,14 +38,14 @@ TEST(BrewsReport, SugarValueByKind)
         double kgused, fermkgused, sugar;
     };
     const Case cases[] = {
-        {kindKit, 1, 0.5, 1},
-        {kindKit, notgivenreal, 0.5, notgivenreal},
-        {kindExtract, 1, 2.25, 2.25},
-        {kindExtract, 1, notgivenreal, 1},
-        {kindModifiedKit, 1, 0.5, 1.5},
-        {kindModifiedKit, 1, notgivenreal, 1},
-        {kindModifiedKit, notgivenreal, 0.5, 0.5},
-        {7, 2, 0.25, 2.25},
+        { kindKit, 1, 0.5, 1 },
+        { kindKit, notgivenreal, 0.5, notgivenreal },
+        { kindExtract, 1, 2.25, 2.25 },
+        { kindExtract, 1, notgivenreal, 1 },
+        { kindModifiedKit, 1, 0.5, 1.5 },
+        { kindModifiedKit, 1, notgivenreal, 1 },
+        { kindModifiedKit, notgivenreal, 0.5, 0.5 },
+        { 7, 2, 0.25, 2.25 },
     };
     for (const Case& c : cases) {
         BrewFields f;
@@ -65,12 +66,13 @@ TEST(BrewsReport, RowsFollowTheListAfterASort)
     cells.sort = 1;
     const std::string page = brewspage(brews, cells, ctx);
     EXPECT_NE(page.find("\r\nSorted by: Brew Name<p>\r\n"), std::string::npos);
-    EXPECT_EQ(namelines(page), (std::vector<std::string>{
-                                   "<FONT SIZE=\"1\"><b>&lt;b&gt;Stout &amp; &quot;Co&quot;</b></td>",
-                                   "<FONT SIZE=\"1\"><b><i>Unnamed Extract Brew</i></b></td>",
-                                   "<FONT SIZE=\"1\"><b><i>Summer Ale</i></b></td>",
-                                   "<FONT SIZE=\"1\"><b>coopers real ale </b></td>",
-                               }));
+    EXPECT_EQ(namelines(page),
+        (std::vector<std::string> {
+            "<FONT SIZE=\"1\"><b>&lt;b&gt;Stout &amp; &quot;Co&quot;</b></td>",
+            "<FONT SIZE=\"1\"><b><i>Unnamed Extract Brew</i></b></td>",
+            "<FONT SIZE=\"1\"><b><i>Summer Ale</i></b></td>",
+            "<FONT SIZE=\"1\"><b>coopers real ale </b></td>",
+        }));
 }
 
 TEST(BrewsReport, BlankedRowsPrintDashesButKeepTheRecordColumns)
@@ -87,20 +89,62 @@ TEST(BrewsReport, BlankedRowsPrintDashesButKeepTheRecordColumns)
     // No., name, sugar, Down, Bottled, two day counts, temperature, two
     // gravities, Alc %, two use-by dates, taste.
     const std::vector<std::string> want = {
-        "<td>", "<FONT SIZE=\"1\">", "12", "</td>",
-        "<td>", "<FONT SIZE=\"1\"><b><i>Summer Ale</i></b></td>",
-        "<td align=right>", "<FONT SIZE=\"1\">", "1.000", "</td>",
-        "<td align=center>", "<FONT SIZE=\"1\">", "-", "</td>",
-        "<td align=center>", "<FONT SIZE=\"1\">", "<b>", "-", "</b>", "</td>",
-        "<td align=center>", "<FONT SIZE=\"1\">", "-", "</td>",
-        "<td align=center>", "<FONT SIZE=\"1\">", "-", "</td>",
-        "<td align=center>", "<FONT SIZE=\"1\">", "-", "</td>",
-        "<td align=right>", "<FONT SIZE=\"1\">", "1.045", "</td>",
-        "<td align=right>", "<FONT SIZE=\"1\">", "1.006", "</td>",
-        "<td align=center>", "<FONT SIZE=\"1\">", "-", "</td>",
-        "<td align=center>", "<FONT SIZE=\"1\">", "-", "</td>",
-        "<td align=center>", "<FONT SIZE=\"1\">", "-", "</td>",
-        "<td align=right>", "<FONT SIZE=\"1\">", "30", "</td>",
+        "<td>",
+        "<FONT SIZE=\"1\">",
+        "12",
+        "</td>",
+        "<td>",
+        "<FONT SIZE=\"1\"><b><i>Summer Ale</i></b></td>",
+        "<td align=right>",
+        "<FONT SIZE=\"1\">",
+        "1.000",
+        "</td>",
+        "<td align=center>",
+        "<FONT SIZE=\"1\">",
+        "-",
+        "</td>",
+        "<td align=center>",
+        "<FONT SIZE=\"1\">",
+        "<b>",
+        "-",
+        "</b>",
+        "</td>",
+        "<td align=center>",
+        "<FONT SIZE=\"1\">",
+        "-",
+        "</td>",
+        "<td align=center>",
+        "<FONT SIZE=\"1\">",
+        "-",
+        "</td>",
+        "<td align=center>",
+        "<FONT SIZE=\"1\">",
+        "-",
+        "</td>",
+        "<td align=right>",
+        "<FONT SIZE=\"1\">",
+        "1.045",
+        "</td>",
+        "<td align=right>",
+        "<FONT SIZE=\"1\">",
+        "1.006",
+        "</td>",
+        "<td align=center>",
+        "<FONT SIZE=\"1\">",
+        "-",
+        "</td>",
+        "<td align=center>",
+        "<FONT SIZE=\"1\">",
+        "-",
+        "</td>",
+        "<td align=center>",
+        "<FONT SIZE=\"1\">",
+        "-",
+        "</td>",
+        "<td align=right>",
+        "<FONT SIZE=\"1\">",
+        "30",
+        "</td>",
     };
     EXPECT_EQ(std::vector<std::string>(row + 1, row + 1 + static_cast<long>(want.size())), want);
     EXPECT_EQ(*(row + 1 + static_cast<long>(want.size())), "</tr>");

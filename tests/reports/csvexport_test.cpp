@@ -50,19 +50,19 @@ std::vector<std::vector<std::string>> readcsv(const std::string& text)
     return rows;
 }
 
-}  // namespace
+} // namespace
 
 TEST(CsvExport, ExtensionRule)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"/home/b/brews", "/home/b/brews.csv"},
-        {"/home/b/brews.csv", "/home/b/brews.csv"},
-        {"/home/b/brews.CSV", "/home/b/brews.CSV.csv"},
-        {"/home/b/brews.txt", "/home/b/brews.txt.csv"},
-        {"/home/b.d/brews.csv", "/home/b.d/brews.csv"},
-        {"/home/b.d/brews", "/home/b.d/brews.csv"},
-        {"brews", "brews.csv"},
-        {"/home/b/.csv", "/home/b/.csv"},
+        { "/home/b/brews", "/home/b/brews.csv" },
+        { "/home/b/brews.csv", "/home/b/brews.csv" },
+        { "/home/b/brews.CSV", "/home/b/brews.CSV.csv" },
+        { "/home/b/brews.txt", "/home/b/brews.txt.csv" },
+        { "/home/b.d/brews.csv", "/home/b.d/brews.csv" },
+        { "/home/b.d/brews", "/home/b.d/brews.csv" },
+        { "brews", "brews.csv" },
+        { "/home/b/.csv", "/home/b/.csv" },
     };
     for (const auto& [chosen, used] : cases)
         EXPECT_EQ(csvfilename(chosen), used) << chosen;
@@ -71,14 +71,14 @@ TEST(CsvExport, ExtensionRule)
 TEST(CsvExport, FieldQuotingIsStandard)
 {
     const std::pair<std::string, std::string> fields[] = {
-        {"Coopers Real Ale", "Coopers Real Ale"},
-        {"", ""},
-        {"Oak chips, toasted", "\"Oak chips, toasted\""},
-        {"12\" tube", "\"12\"\" tube\""},
-        {"a\rb", "\"a\rb\""},
-        {"a\nb", "\"a\nb\""},
-        {"4,5", "\"4,5\""},
-        {"it's; fine", "it's; fine"},
+        { "Coopers Real Ale", "Coopers Real Ale" },
+        { "", "" },
+        { "Oak chips, toasted", "\"Oak chips, toasted\"" },
+        { "12\" tube", "\"12\"\" tube\"" },
+        { "a\rb", "\"a\rb\"" },
+        { "a\nb", "\"a\nb\"" },
+        { "4,5", "\"4,5\"" },
+        { "it's; fine", "it's; fine" },
     };
     for (const auto& [text, field] : fields)
         EXPECT_EQ(csvfield(text), field) << text;
@@ -100,13 +100,13 @@ TEST(CsvExport, SmallHelpers)
 
 TEST(CsvExport, FileMatchesGolden)
 {
-    expectgolden(csvof(samplebrews(), FormatSettings{}), "malvora.csv");
+    expectgolden(csvof(samplebrews(), FormatSettings {}), "malvora.csv");
 }
 
 TEST(CsvExport, StandardReaderSeesOneRowPerBrewWithEveryColumnInPlace)
 {
     const RecordList brews = samplebrews();
-    for (const FormatSettings& fs : {FormatSettings{}, commadecimalsettings()}) {
+    for (const FormatSettings& fs : { FormatSettings {}, commadecimalsettings() }) {
         const auto rows = readcsv(csvof(brews, fs));
         ASSERT_EQ(rows.size(), brews.size() + 1);
         for (const auto& row : rows)
@@ -147,19 +147,21 @@ TEST(CsvExport, StandardReaderSeesOneRowPerBrewWithEveryColumnInPlace)
 
 TEST(CsvExport, EmptyListGivesTheHeaderLineAlone)
 {
-    EXPECT_EQ(csvof({}, FormatSettings{}), std::string(csvheader) + "\r\n");
+    EXPECT_EQ(csvof({}, FormatSettings {}), std::string(csvheader) + "\r\n");
 }
 
 TEST(CsvExport, NonAsciiSeparatorsAreWrittenAsSingleBytes)
 {
     FormatSettings fs;
     fs.decimalSeparator = "\u00b7"; // middle dot, 0xB7 in Windows-1252
-    fs.dateSeparator = "\u2013";    // en dash, 0x96
+    fs.dateSeparator = "\u2013"; // en dash, 0x96
     const auto rows = readcsv(csvof(samplebrews(), fs));
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[1][2], "15\x96"
-                          "03\x96"
-                          "2023");
-    EXPECT_EQ(rows[1][4], "5\xb7"
-                          "26");
+    EXPECT_EQ(rows[1][2],
+        "15\x96"
+        "03\x96"
+        "2023");
+    EXPECT_EQ(rows[1][4],
+        "5\xb7"
+        "26");
 }

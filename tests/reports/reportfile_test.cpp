@@ -1,13 +1,13 @@
 #include <filesystem>
 
 #include "../records/tempfolder.h"
-#include "platform/fakemessages.h"
 #include "reportfixture.h"
 #include "reports/brewsreport.h"
 #include "reports/csvexport.h"
 #include "reports/detailsreport.h"
 #include "reports/htmlescape.h"
 #include "reports/reportfile.h"
+#include "tests/support/fakemessages.h"
 
 namespace {
 
@@ -21,18 +21,18 @@ RecordList manybrews(int count)
     return list;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ReportFile, HtmlEscaping)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"Coopers Real Ale", "Coopers Real Ale"},
-        {"<b>Stout", "&lt;b&gt;Stout"},
-        {"Fish & Chips", "Fish &amp; Chips"},
-        {"12\" tube", "12&quot; tube"},
-        {"it's caf\xe9", "it's caf\xe9"},
-        {"&amp;", "&amp;amp;"},
-        {"", ""},
+        { "Coopers Real Ale", "Coopers Real Ale" },
+        { "<b>Stout", "&lt;b&gt;Stout" },
+        { "Fish & Chips", "Fish &amp; Chips" },
+        { "12\" tube", "12&quot; tube" },
+        { "it's caf\xe9", "it's caf\xe9" },
+        { "&amp;", "&amp;amp;" },
+        { "", "" },
     };
     for (const auto& [text, escaped] : cases)
         EXPECT_EQ(htmlescape(text), escaped) << text;
@@ -41,7 +41,7 @@ TEST(ReportFile, HtmlEscaping)
 TEST(ReportFile, PathIsBesideTheDataFile)
 {
     EXPECT_EQ(reportpath("/home/b/.local/share/Orvanti/Malvora/malvora.dat", brewsreportfile),
-              "/home/b/.local/share/Orvanti/Malvora/brews report.html");
+        "/home/b/.local/share/Orvanti/Malvora/brews report.html");
     EXPECT_EQ(reportpath("/malvora.dat", "labels.html"), "/labels.html");
     EXPECT_EQ(reportpath("malvora.dat", "labels.html"), "labels.html");
 }
@@ -52,10 +52,10 @@ TEST(ReportFile, FileThatCannotBeCreatedWritesNothing)
     ops.failcreate = true;
     FakeMessages messages;
     bool wrote = false;
-    EXPECT_FALSE(writereportfile(ops, messages, "/r/labels.html", labelsfailmessage,
-                                 [&](ReportLines&) { wrote = true; }));
+    EXPECT_FALSE(writereportfile(
+        ops, messages, "/r/labels.html", labelsfailmessage, [&](ReportLines&) { wrote = true; }));
     EXPECT_FALSE(wrote);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not create file on disk"});
+    EXPECT_EQ(messages.shown, std::vector<std::string> { "Could not create file on disk" });
 }
 
 TEST(ReportFile, FailedWriteShowsTheReportsMessageAndKeepsWriting)
@@ -75,7 +75,7 @@ TEST(ReportFile, FailedWriteShowsTheReportsMessageAndKeepsWriting)
     ops.failingwrite = 0;
     FakeMessages messages;
     EXPECT_FALSE(writereportfile(ops, messages, "r", reportfailmessage, write));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not create report file"});
+    EXPECT_EQ(messages.shown, std::vector<std::string> { "Could not create report file" });
     EXPECT_EQ(ops.writes, whole.writes) << "writing goes on after a failure";
     const std::string& partial = ops.files["r"];
     EXPECT_GT(partial.size(), 0u);
@@ -90,7 +90,7 @@ TEST(ReportFile, RealFileIsSingleByteWithCrLfAndIsOverwritten)
     FakeMessages messages;
     BrewFields f;
     f.num = 1;
-    f.kit = "Caf\xe9 cr\xe8me";  // Windows-1252 text, as the record holds it
+    f.kit = "Caf\xe9 cr\xe8me"; // Windows-1252 text, as the record holds it
     const auto rec = makerecord(f);
     auto write = [&](ReportLines& out) { writedetailsreport(out, *rec, "1", samplecontext()); };
     ASSERT_TRUE(writereportfile(realfileops(), messages, path, detailsfailmessage, write));
@@ -110,20 +110,21 @@ TEST(ReportFile, CsvFailuresSayWhy)
     const RecordList brews = samplebrews();
     FakeMessages messages;
     const std::string missing = folder.file("no such folder") + "/brews.csv";
-    EXPECT_FALSE(writecsvfile(realfileops(), messages, missing, brews, FormatSettings{}));
+    EXPECT_FALSE(writecsvfile(realfileops(), messages, missing, brews, FormatSettings {}));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].rfind("Cannot create file \"" + missing + "\". ", 0), 0u) << messages.shown[0];
+    EXPECT_EQ(messages.shown[0].rfind("Cannot create file \"" + missing + "\". ", 0), 0u)
+        << messages.shown[0];
     EXPECT_FALSE(std::filesystem::exists(missing));
 
     MemoryFileOps ops;
     ops.failingwrite = 0;
     messages.shown.clear();
-    EXPECT_FALSE(writecsvfile(ops, messages, "brews.csv", brews, FormatSettings{}));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"Stream write error"});
+    EXPECT_FALSE(writecsvfile(ops, messages, "brews.csv", brews, FormatSettings {}));
+    EXPECT_EQ(messages.shown, std::vector<std::string> { "Stream write error" });
 
     const std::string good = folder.file("brews.csv");
     messages.shown.clear();
-    EXPECT_TRUE(writecsvfile(realfileops(), messages, good, brews, FormatSettings{}));
+    EXPECT_TRUE(writecsvfile(realfileops(), messages, good, brews, FormatSettings {}));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(readfile(good).rfind(std::string(csvheader) + "\r\n12,", 0), 0u);
 }

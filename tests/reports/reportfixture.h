@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/calendar.h"
+#include "base/formatsettings.h"
 #include "mainform/brewrows.h"
-#include "platform/formatsettings.h"
-#include "records/calendar.h"
 #include "records/fileops.h"
 #include "records/recordlist.h"
 #include "reports/brewsreport.h"
@@ -25,7 +25,7 @@ class MemoryFileOps : public FileOps {
 public:
     std::map<std::string, std::string> files;
     bool failcreate = false;
-    int failingwrite = -1;  // counted from 0 over every file
+    int failingwrite = -1; // counted from 0 over every file
     int writes = 0;
 
     bool exists(const std::string& p) override { return files.count(p) != 0; }
@@ -42,7 +42,11 @@ public:
 
 private:
     struct File : WritableFile {
-        File(MemoryFileOps& o, std::string& d) : ops(o), data(d) {}
+        File(MemoryFileOps& o, std::string& d)
+            : ops(o)
+            , data(d)
+        {
+        }
         bool write(const void* p, std::size_t n) override
         {
             if (ops.writes++ == ops.failingwrite)
@@ -57,8 +61,7 @@ private:
 };
 
 // The whole output of a writer, as the file would hold it.
-template <typename Write>
-std::string pageof(Write write)
+template <typename Write> std::string pageof(Write write)
 {
     MemoryFileOps ops;
     auto file = ops.create("page");
@@ -113,8 +116,8 @@ public:
 inline TableCells listcells(const RecordList& records, const FormatSettings& fs)
 {
     TableCells t;
-    t.rows.push_back({"No.", "Brew Name", "Down", "Bottled", "Days1", "Days2", "Brew tmp", "Alc %", "Min use by",
-                      "Max use by", ""});
+    t.rows.push_back({ "No.", "Brew Name", "Down", "Bottled", "Days1", "Days2", "Brew tmp", "Alc %",
+        "Min use by", "Max use by", "" });
     for (std::size_t i = 0; i < records.size(); ++i) {
         const auto texts = brewrowtexts(*records[i], fs);
         t.rows.emplace_back(texts.begin(), texts.end());
@@ -134,7 +137,7 @@ inline RecordList samplebrews()
     kit.num = 12;
     kit.kit = "Coopers Real Ale";
     kit.batchname = "Summer Ale";
-    kit.down = 45000;  // 2023-03-15
+    kit.down = 45000; // 2023-03-15
     kit.bottled = 45014;
     kit.alc = 5.26;
     kit.minub = 45042;
@@ -176,8 +179,8 @@ inline RecordList samplebrews()
     modified.kit = "<b>Stout & \"Co\"";
     modified.batchname = "   ";
     modified.down = 45500;
-    modified.bottled = 200;  // a day of 1900: not bottled
-    modified.minub = 200;    // a day of 1900 that is not the not-given date
+    modified.bottled = 200; // a day of 1900: not bottled
+    modified.minub = 200; // a day of 1900 that is not the not-given date
     modified.alc = 4.56;
     modified.kgused = 1;
     modified.fermkgused = 0.5;
@@ -202,7 +205,7 @@ inline RecordList samplebrews()
 inline ReportContext samplecontext()
 {
     ReportContext ctx;
-    ctx.today = 45600;  // 2024-11-04
+    ctx.today = 45600; // 2024-11-04
     return ctx;
 }
 

@@ -36,7 +36,7 @@ protected:
     {
         writedatafile(brews);
         start();
-        form->settings.ShowReportMessage = true;  // no notice in the way
+        form->settings.ShowReportMessage = true; // no notice in the way
     }
 
     std::string reportfile(const std::string& name) const
@@ -44,17 +44,14 @@ protected:
         return std::filesystem::path(datafile()).parent_path().string() + "/" + name;
     }
 
-    void openreportsmenu()
-    {
-        QMetaObject::invokeMethod(form->Reports1, "aboutToShow");
-    }
+    void openreportsmenu() { QMetaObject::invokeMethod(form->Reports1, "aboutToShow"); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ReportMenuTest, MenuCaptionsNameTheSelectedBrew)
 {
-    startwith({brew(7, "Ale"), brew(0, "Unnumbered"), brew(9, "Stout")});
+    startwith({ brew(7, "Ale"), brew(0, "Unnumbered"), brew(9, "Stout") });
     form->grid->setRow(3);
     openreportsmenu();
     EXPECT_EQ(form->PrintdetailsforBrewNo1->text(), "Brew details for Brew No. 9");
@@ -67,18 +64,18 @@ TEST_F(ReportMenuTest, MenuCaptionsNameTheSelectedBrew)
 
 TEST_F(ReportMenuTest, EveryReportIsWrittenBesideTheDataFileAndOpened)
 {
-    startwith({brew(7, "Ale"), brew(8, "Stout"), brew(9, "Porter")});
+    startwith({ brew(7, "Ale"), brew(8, "Stout"), brew(9, "Porter") });
     form->grid->setRow(2);
     struct Item {
         QAction* action;
         const char* file;
     };
     const Item items[] = {
-        {form->Brandlist1, "brew brands report.html"},
-        {form->Brewlist1, "brews report.html"},
-        {form->PrintdetailsforBrewNo1, "Brew details.html"},
-        {form->TastingSheetforPrinting1, "tasting sheet.html"},
-        {form->LabelsforBrewNo1, "labels.html"},
+        { form->Brandlist1, "brew brands report.html" },
+        { form->Brewlist1, "brews report.html" },
+        { form->PrintdetailsforBrewNo1, "Brew details.html" },
+        { form->TastingSheetforPrinting1, "tasting sheet.html" },
+        { form->LabelsforBrewNo1, "labels.html" },
     };
     for (const Item& item : items) {
         item.action->trigger();
@@ -90,14 +87,15 @@ TEST_F(ReportMenuTest, EveryReportIsWrittenBesideTheDataFileAndOpened)
     EXPECT_NE(readfile(reportfile("Brew details.html")).find("\r\nBatch No. 8\r\n"), std::string::npos);
     EXPECT_NE(readfile(reportfile("tasting sheet.html")).find("Brew Batch No. 8</h1>"), std::string::npos);
     EXPECT_NE(readfile(reportfile("labels.html")).find("\r\nBrew Batch No. 8\r\n"), std::string::npos);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{reportfile("labels.html")}) << "the labels path comes first";
+    EXPECT_EQ(messages.shown, std::vector<std::string> { reportfile("labels.html") })
+        << "the labels path comes first";
 }
 
 TEST_F(ReportMenuTest, PopupItemsReportOnTheRowClicked)
 {
-    startwith({brew(7, "Ale"), brew(8, "Stout"), brew(9, "Porter")});
+    startwith({ brew(7, "Ale"), brew(8, "Stout"), brew(9, "Porter") });
     form->grid->setRow(1);
-    form->grid->SortByColumn(0, sdDescending);  // rows 9, 8, 7
+    form->grid->SortByColumn(0, sdDescending); // rows 9, 8, 7
     form->grid->setRow(3);
     form->Reportbrewdetails1->trigger();
     EXPECT_NE(readfile(reportfile("Brew details.html")).find("\r\nBatch No. 7\r\n<"), std::string::npos);
@@ -110,9 +108,11 @@ TEST_F(ReportMenuTest, PopupItemsReportOnTheRowClicked)
 TEST_F(ReportMenuTest, EmptyListHasNoBrewToReportOn)
 {
     startwith({});
-    for (QAction* action : {form->PrintdetailsforBrewNo1, form->TastingSheetforPrinting1, form->LabelsforBrewNo1})
+    for (QAction* action :
+        { form->PrintdetailsforBrewNo1, form->TastingSheetforPrinting1, form->LabelsforBrewNo1 })
         action->trigger();
-    EXPECT_EQ(messages.shown, std::vector<std::string>(3, "There is no brew to report on. Add a brew record first."));
+    EXPECT_EQ(messages.shown,
+        std::vector<std::string>(3, "There is no brew to report on. Add a brew record first."));
     EXPECT_FALSE(std::filesystem::exists(reportfile("Brew details.html")));
     form->Brewlist1->trigger();
     const std::string page = readfile(reportfile("brews report.html"));
@@ -123,7 +123,7 @@ TEST_F(ReportMenuTest, EmptyListHasNoBrewToReportOn)
 
 TEST_F(ReportMenuTest, CsvExportThroughTheSaveDialog)
 {
-    startwith({brew(7, "Ale"), brew(8, "Stout")});
+    startwith({ brew(7, "Ale"), brew(8, "Stout") });
     const std::string chosen = temp.file("export");
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -132,10 +132,10 @@ TEST_F(ReportMenuTest, CsvExportThroughTheSaveDialog)
         dialog->selectFile(QString::fromStdString(chosen));
         static_cast<QDialog*>(dialog)->accept();
     });
-    messages.answers = {Answer::yes};
+    messages.answers = { Answer::yes };
     form->brewlistcsvitem->trigger();
     EXPECT_EQ(readfile(chosen + ".csv").rfind(std::string(csvheader) + "\r\n7,Ale kit,", 0), 0u);
-    EXPECT_EQ(opened.paths, std::vector<std::string>{chosen + ".csv"});
+    EXPECT_EQ(opened.paths, std::vector<std::string> { chosen + ".csv" });
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

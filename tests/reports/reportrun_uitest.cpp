@@ -6,11 +6,11 @@
 
 #include "../records/tempfolder.h"
 #include "dialogs/tscreenmessage.h"
-#include "platform/fakemessages.h"
 #include "reportfixture.h"
 #include "reports/csvexport.h"
 #include "reports/reportfile.h"
 #include "reports/reportrun.h"
+#include "tests/support/fakemessages.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ namespace {
 struct ScriptedRunner {
     MemoryFileOps files;
     FakeMessages messages;
-    ReportRunner runner{nullptr, messages, files};
+    ReportRunner runner { nullptr, messages, files };
     int notices = 0;
     bool tick = false;
     std::vector<std::string> opened;
@@ -39,12 +39,13 @@ struct ScriptedRunner {
 
     bool run(bool& suppressed)
     {
-        return runner.run("/d/labels.html", labelsfailmessage, [](ReportLines& out) { out.writeline("<html>"); },
-                          suppressed);
+        return runner.run(
+            "/d/labels.html", labelsfailmessage, [](ReportLines& out) { out.writeline("<html>"); },
+            suppressed);
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(ReportRun, NoticeComesUntilTheUserTicksItsBox)
 {
@@ -68,14 +69,15 @@ TEST(ReportRun, NoticeComesUntilTheUserTicksItsBox)
 
 TEST(ReportRun, FailedRunShowsNoNoticeAndOpensNothing)
 {
-    for (const bool failcreate : {true, false}) {
+    for (const bool failcreate : { true, false }) {
         ScriptedRunner s;
         s.files.failcreate = failcreate;
         s.files.failingwrite = 0;
         bool suppressed = false;
         EXPECT_FALSE(s.run(suppressed));
-        EXPECT_EQ(s.messages.shown, std::vector<std::string>{failcreate ? "Could not create file on disk"
-                                                                        : "Could not create labels file"});
+        EXPECT_EQ(s.messages.shown,
+            std::vector<std::string> {
+                failcreate ? "Could not create file on disk" : "Could not create labels file" });
         EXPECT_EQ(s.notices, 0);
         EXPECT_TRUE(s.opened.empty());
     }
@@ -91,8 +93,8 @@ TEST(ReportRun, NoticeDialogTicksAndCloses)
 
     FakeMessages messages;
     MemoryFileOps files;
-    ReportRunner runner(nullptr, messages, files);  // the real notice
-    for (const bool tick : {false, true}) {
+    ReportRunner runner(nullptr, messages, files); // the real notice
+    for (const bool tick : { false, true }) {
         QTimer::singleShot(0, [tick] {
             auto* dialog = qobject_cast<TScreenMessage*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
@@ -110,18 +112,21 @@ TEST(ReportRun, CsvExportAsksToOpenTheFile)
 {
     TempFolder folder;
     const RecordList brews = samplebrews();
-    for (const Answer answer : {Answer::yes, Answer::no}) {
+    for (const Answer answer : { Answer::yes, Answer::no }) {
         ScriptedRunner s;
         ReportRunner runner(nullptr, s.messages, realfileops());
         runner.open = s.runner.open;
-        runner.choosecsvname = [&](QWidget*, const QString&) { return QString::fromStdString(folder.file("brews")); };
-        s.messages.answers = {answer};
-        runner.exportcsv(brews, FormatSettings{});
+        runner.choosecsvname
+            = [&](QWidget*, const QString&) { return QString::fromStdString(folder.file("brews")); };
+        s.messages.answers = { answer };
+        runner.exportcsv(brews, FormatSettings {});
         const std::string path = folder.file("brews.csv");
         EXPECT_TRUE(std::filesystem::exists(path));
         EXPECT_EQ(s.messages.asked,
-                  std::vector<std::string>{"The CSV file has been created.\n\n" + path + "\n\nDo you want to open it?"});
-        EXPECT_EQ(s.opened, answer == Answer::yes ? std::vector<std::string>{path} : std::vector<std::string>{});
+            std::vector<std::string> {
+                "The CSV file has been created.\n\n" + path + "\n\nDo you want to open it?" });
+        EXPECT_EQ(s.opened,
+            answer == Answer::yes ? std::vector<std::string> { path } : std::vector<std::string> {});
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
@@ -129,7 +134,7 @@ TEST(ReportRun, CsvExportAsksToOpenTheFile)
 TEST(ReportRun, CsvExportCancelledOrFailedAsksNothing)
 {
     ScriptedRunner cancelled;
-    cancelled.runner.exportcsv(samplebrews(), FormatSettings{});
+    cancelled.runner.exportcsv(samplebrews(), FormatSettings {});
     EXPECT_TRUE(cancelled.files.files.empty());
     EXPECT_TRUE(cancelled.messages.asked.empty());
     EXPECT_TRUE(cancelled.messages.shown.empty());
@@ -137,8 +142,8 @@ TEST(ReportRun, CsvExportCancelledOrFailedAsksNothing)
     ScriptedRunner failed;
     failed.chosen = "/d/brews.csv";
     failed.files.failingwrite = 0;
-    failed.runner.exportcsv(samplebrews(), FormatSettings{});
-    EXPECT_EQ(failed.messages.shown, std::vector<std::string>{"Stream write error"});
+    failed.runner.exportcsv(samplebrews(), FormatSettings {});
+    EXPECT_EQ(failed.messages.shown, std::vector<std::string> { "Stream write error" });
     EXPECT_TRUE(failed.messages.asked.empty());
     EXPECT_TRUE(failed.opened.empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

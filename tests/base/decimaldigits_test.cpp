@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/decimaldigits.h"
+#include "base/decimaldigits.h"
 
 namespace {
 

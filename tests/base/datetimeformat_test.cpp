@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/formatsettings.h"
-#include "records/calendar.h"
+#include "base/calendar.h"
+#include "base/formatsettings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/codepage.h"
-#include "platform/paths.h"
+#include "base/codepage.h"
+#include "base/paths.h"
 
 TEST(CodePage, TranslatesWindows1252BothWays)
 {
@@ -9,9 +9,12 @@ TEST(CodePage, TranslatesWindows1252BothWays)
         std::string ansi;
         std::string utf8;
     };
-    for (const Case& c : {Case{"Plain ASCII", "Plain ASCII"}, Case{"Caf\xE9", "Caf\u00E9"},
-                          Case{"\x80 5", "\u20AC 5"}, Case{"\x93quoted\x94", "\u201Cquoted\u201D"},
-                          Case{"12\xB0" "C", "12\u00B0C"}, Case{"", ""}}) {
+    for (const Case& c : { Case { "Plain ASCII", "Plain ASCII" }, Case { "Caf\xE9", "Caf\u00E9" },
+             Case { "\x80 5", "\u20AC 5" }, Case { "\x93quoted\x94", "\u201Cquoted\u201D" },
+             Case { "12\xB0"
+                    "C",
+                 "12\u00B0C" },
+             Case { "", "" } }) {
         EXPECT_EQ(ansitoutf8(c.ansi), c.utf8);
         EXPECT_EQ(utf8toansi(c.utf8), c.ansi);
     }

@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/messages.h"
+#include "base/messages.h"
 
 class FakeMessages : public Messages {
 public:
-    std::vector<std::string> shown;      // showmsg and plainmsg texts, in order
-    std::vector<std::string> asked;      // questions, in order
-    std::deque<Answer> answers;          // next answers; Cancel (or No) when empty
+    std::vector<std::string> shown; // showmsg and plainmsg texts, in order
+    std::vector<std::string> asked; // questions, in order
+    std::deque<Answer> answers; // next answers; Cancel (or No) when empty
 
-    void showmsg(const std::string& message, const std::string& detail = {},
-                 const std::string& = {}) override
+    void showmsg(const std::string& message, const std::string& detail = {}, const std::string& = {}) override
     {
         shown.push_back(detail.empty() ? message : message + "\r\n\r\n" + detail);
     }

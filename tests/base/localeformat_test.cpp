@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/localeformat.h"
+#include "base/localeformat.h"
 
 TEST(LocaleFormat, DateFormatsBecomeNumericWithAFourDigitYear)
 {

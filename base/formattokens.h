@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/tailwriter.h"
+#include "base/tailwriter.h"
 
 inline char lower(char c)
 {

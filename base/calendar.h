@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "records/tbaccrec.h"
+#include "base/tdatetime.h"
 
 struct CivilDate {
     int year;
-    int month;  // 1 to 12
-    int day;    // 1 to 31
+    int month; // 1 to 12
+    int day; // 1 to 31
 };
 
 // True when the date exists in the calendar, in the years 1 to 9999.

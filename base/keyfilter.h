@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 
 enum class KeyFilter {
     anykey, // names and free text

@@ -1,4 +1,4 @@
-#include "records/calendar.h"
+#include "base/calendar.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/keyfilter.h"
+#include "base/keyfilter.h"
 
 namespace {
 

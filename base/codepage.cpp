@@ -1,4 +1,4 @@
-#include "platform/codepage.h"
+#include "base/codepage.h"
 
 #include <iconv.h>
 
@@ -30,7 +30,7 @@ public:
             if (iconv(cd, &src, &inleft, &dst, &outleft) != static_cast<std::size_t>(-1))
                 utf8.assign(out, sizeof out - outleft);
             else
-                utf8 = {static_cast<char>(0xC2), static_cast<char>(b)};
+                utf8 = { static_cast<char>(0xC2), static_cast<char>(b) };
             upper_[b - 0x80] = utf8;
             bytes_.emplace(utf8, static_cast<char>(b));
         }
@@ -68,7 +68,7 @@ std::size_t sequencelength(std::string_view s, std::size_t i)
     return len;
 }
 
-}  // namespace
+} // namespace
 
 std::string ansitoutf8(std::string_view ansi)
 {

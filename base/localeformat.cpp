@@ -1,9 +1,9 @@
-#include "platform/localeformat.h"
+#include "base/localeformat.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "records/valueparse.h"
+#include "base/valueparse.h"
 
 namespace {
 

@@ -10,8 +10,9 @@ class Messages {
 public:
     virtual ~Messages() = default;
     // Every information and error message. The caption defaults to "Malvora".
-    virtual void showmsg(const std::string& message, const std::string& detail = {},
-                         const std::string& caption = {}) = 0;
+    virtual void showmsg(
+        const std::string& message, const std::string& detail = {}, const std::string& caption = {})
+        = 0;
     // A question with the caption "Verify"; true for Yes.
     virtual bool askyesno(const std::string& question, const std::string& detail = {}) = 0;
     // Yes, No or Cancel; closing the box counts as Cancel.

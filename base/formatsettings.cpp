@@ -1,13 +1,13 @@
 // Numbers: the fixed-point and general forms, grouped integers and parsing.
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/decimaldigits.h"
-#include "platform/tailwriter.h"
+#include "base/decimaldigits.h"
+#include "base/tailwriter.h"
 
 namespace {
 

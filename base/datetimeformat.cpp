@@ -1,9 +1,9 @@
 // Dates and times: the short date and long time formats, and reading dates back.
 #include <optional>
 
-#include "platform/formatsettings.h"
-#include "platform/formattokens.h"
-#include "records/calendar.h"
+#include "base/calendar.h"
+#include "base/formatsettings.h"
+#include "base/formattokens.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/decimaldigits.h"
+#include "base/decimaldigits.h"
 
 #include <charconv>
 #include <cmath>

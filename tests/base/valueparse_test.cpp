@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "records/calendar.h"
-#include "records/valueparse.h"
+#include "base/calendar.h"
+#include "base/valueparse.h"
 
 TEST(ValueParse, StripRemovesSpacesOnly)
 {

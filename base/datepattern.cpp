@@ -1,8 +1,8 @@
-#include "platform/datepattern.h"
+#include "base/datepattern.h"
 
-#include "platform/formattokens.h"
-#include "platform/tailwriter.h"
-#include "records/calendar.h"
+#include "base/calendar.h"
+#include "base/formattokens.h"
+#include "base/tailwriter.h"
 
 DatePattern::DatePattern(std::string_view format, std::string_view separator)
     : format_(format)

@@ -1,7 +1,7 @@
 // Where "now" comes from, so that dates proposed from today can be tested.
 #pragma once
 
-#include "records/tbaccrec.h"
+#include "base/tdatetime.h"
 
 class Clock {
 public:
@@ -12,7 +12,10 @@ public:
 
 class FixedClock : public Clock {
 public:
-    explicit FixedClock(TDateTime when) : when_(when) {}
+    explicit FixedClock(TDateTime when)
+        : when_(when)
+    {
+    }
     TDateTime now() const override { return when_; }
     void set(TDateTime when) { when_ = when; }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/formatsettings.h"
+#include "base/formatsettings.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/datepattern.h"
-#include "records/tbaccrec.h"
+#include "base/datepattern.h"
+#include "base/tdatetime.h"
 
 struct FormatSettings {
     std::string decimalSeparator = ".";

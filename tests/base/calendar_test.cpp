@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "records/calendar.h"
+#include "base/calendar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "records/valueparse.h"
+#include "base/valueparse.h"
 
 std::string strip(std::string_view text)
 {
