@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/nativepath.h"
 #include "base/paths.h"
 
 namespace fs = std::filesystem;
@@ -17,11 +18,11 @@ std::string choosedatafilename(
     const std::string folder = makefullname(makefullname(appdatafolder, "Orvanti"), "Malvora");
     const std::string name = makefullname(folder, datafiledefaultname);
     std::error_code ec;
-    if (fs::exists(name, ec))
+    if (fs::exists(nativepath(name), ec))
         return name;
     // A new user may not have the application-data folder itself yet, so the
     // whole chain of folders is made.
-    fs::create_directories(folder, ec);
+    fs::create_directories(nativepath(folder), ec);
     return direxists(folder) ? name : standby;
 }
 

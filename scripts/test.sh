@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Malvora and runs every test: the whole program,
-# then the core again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# then the core again under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# the core cross-built for Windows under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,3 +16,5 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMALVORA_CORE_ON
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+bash scripts/test-windows.sh
