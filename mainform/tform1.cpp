@@ -16,6 +16,7 @@
 
 #include "base/clock.h"
 #include "base/messages.h"
+#include "base/paths.h"
 #include "knowledge/knowledgetab.h"
 #include "mainform/tsortgrid.h"
 #include "platform/datafolder.h"
@@ -41,14 +42,6 @@ std::string filetext(const QString& memo)
     QString text = memo;
     text.replace('\n', "\r\n");
     return toansi(text);
-}
-
-// The program's path with its extension replaced by ".html".
-std::string guidename(const std::string& programfile)
-{
-    std::filesystem::path guide(programfile);
-    guide.replace_extension(".html");
-    return guide.string();
 }
 
 } // namespace
@@ -85,7 +78,7 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate(const StartPaths& paths)
 {
-    helpfile = guidename(paths.programfile);
+    helpfile = findguide(paths.programfile, paths.programdir);
     listmodified = false;
     grid->setColCount(gridcolumns);
     grid->setRowCount(2);
@@ -100,7 +93,10 @@ void TForm1::FormCreate(const StartPaths& paths)
     setWindowTitle(tr("Malvora"));
     settings.HideDelay = 30;
     programdir = paths.programdir;
-    datafilename = choosedatafilename(programdir, paths.appdatafolder, paths.removable);
+    const DataFileChoice datafile = choosedatafilename(programdir, paths.appdatafolder, paths.removable);
+    datafilename = datafile.filename;
+    if (!datafile.problem.empty())
+        messages.showmsg(datafile.problem);
     recordlist.reserve(recordsreserved);
     writecaption();
     settings.Hiding = 3;

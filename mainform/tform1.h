@@ -64,7 +64,7 @@ public:
     RecordList recordlist; // row r of the grid shows recordlist[r - 1]
     std::string datafilename; // decided at start-up, never changed
     std::string programdir; // ends with a separator
-    std::string helpfile; // the user guide: the program's path with ".html"
+    std::string helpfile; // the user guide (findguide)
     std::string currentfile; // the data file last loaded or saved; empty before
     bool listmodified = false; // brews were deleted since the last save
     int lastcol = 0; // the hidden position column
