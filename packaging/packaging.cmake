@@ -50,7 +50,7 @@ install(FILES ${packaging}/${MALVORA_APP_ID}.desktop DESTINATION share/applicati
 install(FILES ${appsvg} DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${packaging}/${MALVORA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${staged}/malvora.1.gz DESTINATION share/man/man1)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${packaging}/copyright ${staged}/changelog.gz
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE ${packaging}/copyright ${staged}/changelog.gz
         DESTINATION share/doc/malvora)
 
 # ---- The Debian package -----------------------------------------------------

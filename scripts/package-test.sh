@@ -2,7 +2,7 @@
 # Installs Malvora the ways a user would and checks the result:
 #  - into a prefix with `cmake --install`: every file in its place;
 #  - the desktop entry and the AppStream metainfo pass the desktop's checks;
-#  - `cpack -G DEB` makes the package, and lintian finds no error in it;
+#  - `cpack -G DEB` makes the package, and lintian finds no error or warning in it;
 #  - the package unpacked with `dpkg-deb -x` into a temporary root starts
 #    offscreen with a fresh home, finds its knowledge base and user guide
 #    through the installed layout, and answers --version and --help.
@@ -33,6 +33,7 @@ expected=(
   share/man/man1/malvora.1.gz
   share/doc/malvora/README.md
   share/doc/malvora/copyright
+  share/doc/malvora/LICENSE
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$appid.png")
@@ -58,7 +59,8 @@ rm -f "$build"/malvora_*.deb
 deb="$build/malvora_${version}_amd64.deb"
 [ -f "$deb" ] || fail "cpack made no $(basename "$deb")"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package's dependencies were not computed"
-lintian --fail-on error --suppress-tags-from-file packaging/lintian-kept-warnings "$deb" | tee "$work/lintian.txt"
+lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 \
+  || { cat "$work/lintian.txt"; fail "lintian reports errors or warnings"; }
 
 # ---- The unpacked package, run with a fresh home -----------------------------
 root=$work/root

@@ -3,25 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/themeicons.h"
+#include "tests/support/imagecolour.h"
 
 namespace {
-
-// The share of the image's visible pixels that are plainly coloured, not grey.
-double colouredshare(const QImage& image)
-{
-    int coloured = 0;
-    int visible = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() < 128)
-                continue;
-            ++visible;
-            if (std::max({ c.red(), c.green(), c.blue() }) - std::min({ c.red(), c.green(), c.blue() }) > 60)
-                ++coloured;
-        }
-    return visible ? double(coloured) / visible : 0;
-}
 
 // A theme with no icons in it, so our own drawings are used.
 class OwnIconsTest : public ::testing::Test {
