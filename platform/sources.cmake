@@ -8,6 +8,7 @@ list(APPEND MALVORA_UI_SOURCES
   platform/qtmessages.cpp
   platform/qtclock.cpp
   platform/guardedapplication.cpp
+  platform/slotguard.cpp
   platform/linklabel.cpp
   platform/qtsettingsstore.cpp
   platform/qtstartpaths.cpp
