@@ -3,9 +3,15 @@
 #include <QApplication>
 #include <QTabWidget>
 
+#include <cstdlib>
+
 #include "base/formatsettings.h"
 #include "bench/benchbrews.h"
 #include "bench/uibenchtimes.h"
+#include <QtCharts/QChartView>
+
+#include "statistics/brewstats.h"
+#include "statistics/statcharts.h"
 #include "statistics/statisticsform.h"
 #include "tests/support/fakemessages.h"
 
@@ -17,7 +23,7 @@ int main(int argc, char** argv)
     FormatSettings fs;
     FakeMessages messages;
 
-    constexpr int brews = 100000;
+    const int brews = argc > 1 ? std::atoi(argv[1]) : 100000;
     RecordList list;
     for (int i = 0; i < brews; ++i) {
         BrewFields f = benchbrew(i);
@@ -41,6 +47,27 @@ int main(int argc, char** argv)
         }
     }),
         " (budget 0.5 s)");
+    const BrewStatistics figures = brewstatistics(list);
+    const ChartLook look { false, true, fs };
+    const std::pair<const char*, std::function<QChart*()>> charts[] = {
+        { "  brews per period", [&] { return periodschart(figures.periods, look); } },
+        { "  alcohol", [&] { return alcoholchart(figures.alcohol, look); } },
+        { "  kits", [&] { return kitschart(figures.kits, look); } },
+        { "  scores", [&] { return scoreschart(figures.scores, look); } },
+        { "  temperature", [&] { return temperaturechart(figures.temperature, look); } },
+    };
+    std::printf("points: %zu alcohol, %zu temperature; %zu periods\n", figures.alcohol.size(),
+        figures.temperature.size(), figures.periods.size());
+    for (const auto& [name, build] : charts) {
+        report(name, measure([&] {
+            QChartView view(build());
+            view.resize(900, 560);
+            view.show();
+            QApplication::processEvents();
+        }),
+            "");
+    }
+    report("the figures alone", measure([&] { (void)brewstatistics(list); }), "");
     report("work the figures out again", measure([&] { form->fill(list, true); }), "");
     return 0;
 }

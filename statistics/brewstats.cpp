@@ -30,32 +30,34 @@ bool givenreal(double value)
     return std::isfinite(value) && !isnotgiven(value);
 }
 
-BrewPoint pointof(const tbaccrec& rec, double x, double y)
-{
-    return { x, y, rec.num, brewname(rec), 1 };
-}
+// A brew's place on a scatter chart, before it is thinned.
+struct RawPoint {
+    double x;
+    double y;
+    const tbaccrec* rec;
+};
 
 // Brews that fall in the same cell of the grid share the first one's point.
-std::vector<BrewPoint> thinned(std::vector<BrewPoint> points, double mincellwidth, double mincellheight)
+std::vector<BrewPoint> thinned(const std::vector<RawPoint>& points, double mincellwidth, double mincellheight)
 {
     if (points.empty())
-        return points;
+        return {};
     auto [xlow, xhigh] = std::minmax_element(
-        points.begin(), points.end(), [](const BrewPoint& a, const BrewPoint& b) { return a.x < b.x; });
+        points.begin(), points.end(), [](const RawPoint& a, const RawPoint& b) { return a.x < b.x; });
     auto [ylow, yhigh] = std::minmax_element(
-        points.begin(), points.end(), [](const BrewPoint& a, const BrewPoint& b) { return a.y < b.y; });
+        points.begin(), points.end(), [](const RawPoint& a, const RawPoint& b) { return a.y < b.y; });
     const double x0 = xlow->x, y0 = ylow->y;
     const double width = std::max(mincellwidth, (xhigh->x - x0) / pointcolumns);
     const double height = std::max(mincellheight, (yhigh->y - y0) / pointrows);
 
     std::unordered_map<std::int64_t, std::size_t> cells;
     std::vector<BrewPoint> kept;
-    for (BrewPoint& point : points) {
+    for (const RawPoint& point : points) {
         const auto column = static_cast<std::int64_t>((point.x - x0) / width);
         const auto row = static_cast<std::int64_t>((point.y - y0) / height);
         const auto [it, added] = cells.emplace(column * (std::int64_t(pointrows) + 2) + row, kept.size());
         if (added)
-            kept.push_back(std::move(point));
+            kept.push_back({ point.x, point.y, point.rec->num, brewname(*point.rec), 1 });
         else
             ++kept[it->second].count;
     }
@@ -124,21 +126,21 @@ std::vector<PeriodCount> brewsperperiod(const RecordList& list)
 
 std::vector<BrewPoint> alcoholpoints(const RecordList& list)
 {
-    std::vector<BrewPoint> points;
+    std::vector<RawPoint> points;
     TDateTime date = 0;
     for (const auto& rec : list)
         if (givenreal(rec->alc) && brewdate(*rec, date))
-            points.push_back(pointof(*rec, std::floor(date), rec->alc));
-    return thinned(std::move(points), 1.0, 0.05);
+            points.push_back({ std::floor(date), rec->alc, rec.get() });
+    return thinned(points, 1.0, 0.05);
 }
 
 std::vector<BrewPoint> temperaturepoints(const RecordList& list)
 {
-    std::vector<BrewPoint> points;
+    std::vector<RawPoint> points;
     for (const auto& rec : list)
         if (givenreal(rec->brewtemp) && rec->days1 >= 0)
-            points.push_back(pointof(*rec, rec->days1, rec->brewtemp));
-    return thinned(std::move(points), 1.0, 0.05);
+            points.push_back({ double(rec->days1), rec->brewtemp, rec.get() });
+    return thinned(points, 1.0, 0.05);
 }
 
 std::vector<KitCount> kitsusedmost(const RecordList& list, std::size_t top)

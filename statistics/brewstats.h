@@ -31,9 +31,10 @@ struct BrewPoint {
     std::string name; // UTF-8
     int count = 1;
 };
-// Points are kept on a grid of at most this many cells across and up.
-inline constexpr int pointcolumns = 400;
-inline constexpr int pointrows = 150;
+// Points are kept on a grid of at most this many cells across and up: about
+// the size of a point on a chart of the window's size.
+inline constexpr int pointcolumns = 120;
+inline constexpr int pointrows = 60;
 
 // Alcohol by volume (y, percent) against the brew's date (x, a day count):
 // one point per brew with a given alcohol and a date down or bottled.

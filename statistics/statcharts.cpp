@@ -3,7 +3,9 @@
 #include <QCursor>
 #include <QDate>
 #include <QDateTime>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QToolTip>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
@@ -139,6 +141,18 @@ QString scoretip(const KitScore& score)
         .arg(score.tastings);
 }
 
+QImage dotimage(const QColor& colour, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+    return image;
+}
+
 qint64 msecsofday(double day)
 {
     const QDate date = QDate(1899, 12, 30).addDays(qint64(day));
@@ -168,6 +182,9 @@ QChart* pointchart(const QString& title, const std::vector<BrewPoint>& points, Q
     }
     series->replace(xy);
     attach(chart, series, x, y);
+    // Drawn as one image per point rather than an item per point, so that
+    // thousands of points stay quick.
+    series->setLightMarker(dotimage(series->color(), 7));
     const double margin = std::max(0.5, (high - low) * 0.05);
     y->setRange(low - margin, high + margin);
     y->applyNiceNumbers();
