@@ -49,6 +49,7 @@ CellarTab::CellarTab(const FormatSettings& fs, QWidget* parent)
     cellargrid->setAlternatingRowColors(true);
     cellargrid->setWordWrap(false);
     cellargrid->verticalHeader()->hide();
+    cellargrid->verticalHeader()->setDefaultSectionSize(cellargrid->fontMetrics().height() + 8);
     cellargrid->horizontalHeader()->setStretchLastSection(true);
     cellargrid->horizontalHeader()->setHighlightSections(false);
     cellargrid->installEventFilter(this);

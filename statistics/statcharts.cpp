@@ -18,6 +18,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -51,6 +52,19 @@ QValueAxis* valueaxis(const QString& title, const char* format = "%d")
     axis->setTitleText(title);
     axis->setLabelFormat(format);
     return axis;
+}
+
+// Ticks on whole numbers, at most about ten of them, from `low` to `high`
+// (widened to the next tick).
+void wholeticks(QValueAxis* axis, double low, double high)
+{
+    double step = 1; // 1, 2, 5, 10, 20, 50, ...
+    for (int i = 0; (high - low) / step > 10; ++i)
+        step *= i % 3 == 1 ? 2.5 : 2;
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setRange(std::floor(low / step) * step, std::max(step, std::ceil(high / step) * step));
 }
 
 void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y)
@@ -103,8 +117,10 @@ QChart* rankedchart(const QString& title, const QString& valuetitle, const std::
     QChart* chart = newchart(title, look);
     auto* set = new QBarSet(valuetitle);
     QStringList names;
+    double most = 0;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         *set << value(*it);
+        most = std::max(most, double(value(*it)));
         names << toqs(it->name);
     }
     auto* series = new QHorizontalBarSeries;
@@ -119,6 +135,7 @@ QChart* rankedchart(const QString& title, const QString& valuetitle, const std::
     chart->addAxis(kitaxis, Qt::AlignLeft);
     series->attachAxis(values);
     series->attachAxis(kitaxis);
+    wholeticks(values, 0, most);
     const std::size_t count = items.size();
     QObject::connect(set, &QBarSet::hovered, chart, [items, tip, count](bool state, int index) {
         if (index >= 0 && std::size_t(index) < count)
@@ -235,10 +252,8 @@ QChart* periodschart(const std::vector<PeriodCount>& periods, const ChartLook& l
     series->append(set);
     series->setBarWidth(0.8);
     auto* counts = valueaxis(QObject::tr("Brews"));
-    counts->setRange(0, std::max(most, 1));
-    counts->setTickType(QValueAxis::TicksDynamic);
-    counts->setTickInterval(std::max(1, most / 6));
     attach(chart, series, yearaxis(periods), counts);
+    wholeticks(counts, 0, most);
     QObject::connect(set, &QBarSet::hovered, chart, [periods](bool state, int index) {
         if (index >= 0 && std::size_t(index) < periods.size())
             showtip(periodtip(periods[std::size_t(index)]), state);
@@ -279,7 +294,7 @@ QChart* scoreschart(const std::vector<KitScore>& scores, const ChartLook& look)
     if (chart)
         for (QAbstractAxis* axis : chart->axes(Qt::Horizontal))
             if (auto* values = qobject_cast<QValueAxis*>(axis))
-                values->setRange(0, fullscore);
+                wholeticks(values, 0, fullscore);
     return chart;
 }
 
@@ -290,7 +305,7 @@ QChart* temperaturechart(const std::vector<BrewPoint>& points, const ChartLook& 
     if (!points.empty()) {
         const auto [low, high] = std::minmax_element(
             points.begin(), points.end(), [](const BrewPoint& a, const BrewPoint& b) { return a.x < b.x; });
-        days->setRange(std::max(0.0, low->x - 1), high->x + 1);
+        wholeticks(days, std::max(0.0, low->x - 1), high->x + 1);
     }
     const FormatSettings& fs = look.fs;
     return pointchart(
