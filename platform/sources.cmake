@@ -15,4 +15,5 @@ list(APPEND MALVORA_UI_SOURCES
   platform/shell.cpp
   platform/singleinstance.cpp
   platform/systemlocale.cpp
+  platform/themeicons.cpp
 )
