@@ -74,6 +74,8 @@ TAboutForm::TAboutForm(const std::string& datafilename, QWidget* parent)
     arrows->setSpacing(0);
     arrows->addWidget(UpDown1prev);
     arrows->addWidget(UpDown1next);
+    UpDown1prev->setAccessibleName(tr("Start of the data file location"));
+    UpDown1next->setAccessibleName(tr("End of the data file location"));
     connect(UpDown1prev, &QToolButton::clicked, this, [this] { UpDown1Click(false); });
     connect(UpDown1next, &QToolButton::clicked, this, [this] { UpDown1Click(true); });
 
@@ -87,7 +89,9 @@ TAboutForm::TAboutForm(const std::string& datafilename, QWidget* parent)
     links->addRow(tr("Philosophy page:"), philosophylink);
     links->addRow(tr("Email:"), emaillink);
     auto* location = new QHBoxLayout;
-    location->addWidget(new QLabel(tr("Data file location: "), this));
+    auto* locationlabel = new QLabel(tr("Data file &location: "), this);
+    locationlabel->setBuddy(pathedit);
+    location->addWidget(locationlabel);
     location->addWidget(pathedit, 1);
     location->addWidget(UpDown1);
     auto* buttons = new QHBoxLayout;

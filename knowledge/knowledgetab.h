@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <string>
 
+#include "knowledge/kbarticle.h"
+
 class Messages;
 class QLabel;
 class QLineEdit;
@@ -13,7 +15,6 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
-struct KbArticleView;
 
 class KnowledgeTab : public QWidget {
     Q_OBJECT
@@ -50,6 +51,7 @@ private:
     bool kbsearcheditKeyPress(int key);
     void kblbCurrentRowChanged();
     void showarticle(const KbArticleView& view);
+    void colourarticle();
     void notfound();
     std::string knowfile() const;
 
@@ -57,4 +59,5 @@ private:
     Messages& messages_;
     bool searching_ = false;
     bool stoprequest_ = false;
+    KbArticleView shown_; // the article in kbedit, for colouring it again
 };

@@ -48,6 +48,8 @@ void makeactions(QMainWindow& w, MainCommands& c)
     c.Seeallcolumns1 = makeaction(&w, "Seeallcolumns1", tr("See all columns"));
     c.Seeallcolumns1->setToolTip(tr("Fit all columns to the width of the window"));
     c.Minimize1 = makeaction(&w, "Minimize1", tr("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    c.Statistics1 = makeaction(&w, "Statistics1", tr("Statistics"));
+    c.Statistics1->setToolTip(tr("The history of your brews in charts"));
     c.Contents1 = makeaction(&w, "Contents1", tr("Contents"), QKeySequence(Qt::Key_F1));
     c.AboutKeystave = makeaction(&w, "AboutKeystave", tr("About this program"));
 
@@ -115,6 +117,8 @@ void makemenus(QMainWindow& w, MainCommands& c)
     c.viewmenu->setToolTipsVisible(true);
     c.viewmenu->addAction(c.Seeallcolumns1);
     c.viewmenu->addAction(c.Minimize1);
+    c.viewmenu->addSeparator()->setObjectName("N11");
+    c.viewmenu->addAction(c.Statistics1);
 
     c.helpmenu = addmenu(w, tr("&Help"), "helpmenu");
     c.helpmenu->addAction(c.Contents1);
