@@ -20,8 +20,8 @@
 #include "addacc/editorwidgets.h"
 #include "platform/digitvalidator.h"
 #include "platform/qtext.h"
-#include "platform/slotguard.h"
 #include "platform/readablecolour.h"
+#include "platform/slotguard.h"
 
 namespace {
 
