@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Malvora needs, when missing.
+# Installs the Debian packages that building, packaging and testing Malvora
+# need, when missing.
 #   install-deps.sh           the Linux build and its tests
 #   install-deps.sh windows   the Windows cross-build of the core and Wine to test it
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev libgl-dev clang-format)
+packages=(
+  # Building and the tests
+  g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgtest-dev libgmock-dev libgl-dev clang-format
+  # The package and the desktop's checks of it
+  dpkg-dev file desktop-file-utils appstream lintian man-db
+  # The fuzz targets: clang with its libFuzzer and sanitizer run-time
+  clang libclang-rt-dev
+  # The README's screenshot, made under a virtual X server
+  xvfb xauth imagemagick
+)
 if [ "${1:-}" = windows ]; then
   packages=(g++-mingw-w64-x86-64 wine wine64 googletest cmake ninja-build)
 fi
