@@ -2,6 +2,8 @@ list(APPEND MALVORA_CORE_SOURCES
   mainform/gridsort.cpp
   mainform/brewrows.cpp
   mainform/settings.cpp
+  mainform/windowfit.cpp
+  mainform/columnwidths.cpp
 )
 list(APPEND MALVORA_UI_SOURCES
   mainform/tform1.cpp

@@ -89,8 +89,8 @@ void TForm1::createcontrols()
     qApp->installEventFilter(this);
 }
 
-// The tabs, in their order on the window. The knowledge base reads know.dat
-// from the program folder.
+// The tabs, in their order on the window. The knowledge base finds know.dat
+// beside the program or among its installed files.
 void TForm1::createtabs()
 {
     brews_ = new BrewsTab(settings_, formatsettings_, messages_);

@@ -176,7 +176,7 @@ private:
 
     std::string datafilename_;
     std::string programdir_; // ends with a separator
-    std::string helpfile_;
+    std::string helpfile_; // the user guide (findguide)
     std::string currentfile_;
     std::unique_ptr<DataFile> datafile_;
     bool listmodified_ = false;
