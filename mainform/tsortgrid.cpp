@@ -257,8 +257,10 @@ TFormatOptions TSortGrid::cellFormat(int col, int row, bool selected) const
 int TSortGrid::neededColWidth(int col, const QString& sample) const
 {
     const int heading = m_header->headingWidthNeeded(Cells(col, 0));
+    // The style keeps a margin on each side of a cell's text, and of the
+    // text's own box within the cell; the grid line takes a pixel.
     const int cellmargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    const int cell = sample.isEmpty() ? 0 : fontMetrics().horizontalAdvance(sample) + 2 * cellmargin + 1;
+    const int cell = sample.isEmpty() ? 0 : fontMetrics().horizontalAdvance(sample) + 4 * cellmargin + 1;
     return std::max(heading, cell);
 }
 
