@@ -23,6 +23,7 @@
 #include "platform/digitvalidator.h"
 #include "platform/qtext.h"
 #include "platform/readablecolour.h"
+#include "platform/slotguard.h"
 
 namespace {
 
@@ -404,7 +405,7 @@ void Taddform::connecthandlers()
               { downUpDown, &Taddform::downUpDownClick }, { bottUpDown, &Taddform::bottUpDownClick } };
     for (const auto& [spin, handler] : spins)
         connect(spin, &UpDown::clicked, this,
-            [this, handler](bool up) { guarded([&] { (this->*handler)(up); }); });
+            [this, handler](bool up) { runguarded(messages_, [&] { (this->*handler)(up); }); });
 
     const std::pair<QLineEdit*, void (Taddform::*)()> changes[]
         = { { kgusededit, &Taddform::kgusededitChange }, { pskgusededit, &Taddform::pskgusededitChange },
@@ -473,7 +474,7 @@ bool Taddform::eventFilter(QObject* watched, QEvent* event)
     const FieldEvents& on = *found;
     auto run = [this](void (Taddform::*handler)()) {
         if (handler)
-            guarded([&] { (this->*handler)(); });
+            runguarded(messages_, [&] { (this->*handler)(); });
     };
     switch (event->type()) {
     case QEvent::FocusIn: {

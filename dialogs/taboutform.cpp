@@ -49,6 +49,11 @@ TAboutForm::TAboutForm(const std::string& datafilename, QWidget* parent)
     versionlabel = new QLabel(QString::fromLatin1(programversion), this);
     versionlabel->setObjectName("versionlabel");
     versionlabel->setAlignment(Qt::AlignCenter);
+    licencelabel = new QLabel(tr("Free software under the GNU General Public License,\n"
+                                 "version 3 or later (GPL-3.0-or-later), with no warranty."),
+        this);
+    licencelabel->setObjectName("licencelabel");
+    licencelabel->setAlignment(Qt::AlignCenter);
 
     softwarelink = link("softwarelink", orvantisoftwarepage, this);
     philosophylink = link("philosophylink", orvantiphilosophypage, this);
@@ -97,6 +102,7 @@ TAboutForm::TAboutForm(const std::string& datafilename, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bannerlabel);
     layout->addWidget(versionlabel);
+    layout->addWidget(licencelabel);
     layout->addSpacing(8);
     layout->addLayout(links);
     layout->addSpacing(8);

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* knowname = "know.dat";
+constexpr const char* knowname = knowfilename;
 // Each match list entry carries the offset where its article starts.
 constexpr int startrole = Qt::UserRole;
 // Past this many entries the frozen match list is drawn once more.
@@ -215,7 +215,7 @@ void KnowledgeTab::enterTab()
 
 std::string KnowledgeTab::knowfile() const
 {
-    return makefullname(programdir_, knowname);
+    return findshippedfile(programdir_, knowname);
 }
 
 void KnowledgeTab::notfound()

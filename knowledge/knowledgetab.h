@@ -19,7 +19,8 @@ class QTextEdit;
 class KnowledgeTab : public QWidget {
     Q_OBJECT
 public:
-    // programdir: the folder that holds know.dat.
+    // programdir: the program folder; know.dat is beside the program or
+    // among its installed files (findshippedfile).
     KnowledgeTab(std::string programdir, Messages& messages, QWidget* parent = nullptr);
 
     // The main window calls this when the user switches to the tab.

@@ -29,6 +29,7 @@ void TForm1::Options1Click()
         settings_.Colours = int(chosen.colours);
         applycolourscheme(chosen.colours);
     }
+    refreshstatistics();
 }
 
 void TForm1::AboutKeystaveClick()

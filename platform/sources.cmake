@@ -9,6 +9,7 @@ list(APPEND MALVORA_UI_SOURCES
   platform/qtclock.cpp
   platform/readablecolour.cpp
   platform/guardedapplication.cpp
+  platform/slotguard.cpp
   platform/colourscheme.cpp
   platform/digitvalidator.cpp
   platform/linklabel.cpp
@@ -17,4 +18,5 @@ list(APPEND MALVORA_UI_SOURCES
   platform/shell.cpp
   platform/singleinstance.cpp
   platform/systemlocale.cpp
+  platform/themeicons.cpp
 )

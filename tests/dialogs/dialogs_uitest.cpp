@@ -198,6 +198,7 @@ TEST(About, ShowsNameVersionAndDataFile)
     EXPECT_EQ(form.windowTitle(), "About this program");
     EXPECT_EQ(form.bannerlabel->text(), "- MALVORA -");
     EXPECT_EQ(form.versionlabel->text(), "1.92");
+    EXPECT_TRUE(form.licencelabel->text().contains("GPL-3.0-or-later"));
     EXPECT_EQ(form.pathedit->text(), toqs(datafile));
     EXPECT_TRUE(form.pathedit->isReadOnly());
     EXPECT_TRUE(form.OKButton->isDefault());
