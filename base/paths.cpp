@@ -26,3 +26,15 @@ bool direxists(const std::string& path)
     std::error_code ec;
     return std::filesystem::is_directory(p, ec);
 }
+
+PathParts splitpath(std::string_view path)
+{
+#ifdef _WIN32
+    const std::size_t sep = path.find_last_of("\\/");
+#else
+    const std::size_t sep = path.rfind(separator);
+#endif
+    if (sep == std::string_view::npos)
+        return { {}, std::string(path) };
+    return { std::string(path.substr(0, sep + 1)), std::string(path.substr(sep + 1)) };
+}

@@ -7,6 +7,7 @@
 
 #include "base/formatsettings.h"
 #include "conversions/conversionstab.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 

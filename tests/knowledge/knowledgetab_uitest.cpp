@@ -12,8 +12,8 @@
 
 #include "kbfiles.h"
 #include "knowledge/knowledgetab.h"
-#include "records/tempfolder.h"
 #include "tests/support/fakemessages.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

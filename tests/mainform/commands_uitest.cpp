@@ -13,9 +13,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "mainform/mainwindow.h"
 #include "mainform/orvanti.h"
 #include "platform/linklabel.h"
+#include "tests/support/mainwindow.h"
 
 namespace {
 
