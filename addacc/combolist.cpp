@@ -86,12 +86,6 @@ void ComboList::makesorted()
         index_ = find(selected);
 }
 
-void ComboList::clearitems()
-{
-    items_.clear();
-    index_ = -1;
-}
-
 void ComboList::select(int i)
 {
     if (i < 0 || i >= static_cast<int>(items_.size())) {

@@ -34,7 +34,6 @@ public:
     void insertfirst(std::string item);
     // Sorts the items (ignoring case, equal ones keeping their order).
     void makesorted();
-    void clearitems();
 
     // Selects position i (-1 for none); the text becomes the item's text.
     void select(int i);

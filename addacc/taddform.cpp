@@ -429,30 +429,49 @@ void Taddform::connecthandlers()
     using T = Taddform;
     for (QWidget* w : std::initializer_list<QWidget*> { brewkitscb, batchnameedit, Brewingsugarcb, yeastcb,
              primingsugarcb, add1edit, add2edit, add3edit, add4edit, appearanceEdit, aromaedit, tasteedit })
-        watch(w, { &T::add1editKeyPress });
-    watch(batchnoedit, { &T::batchnoeditKeyPress, nullptr, nullptr, nullptr, &T::batchnoeditExit });
-    watch(kgusededit, { &T::kgusededitKeyPress, &T::kgusededitEnter, &T::kgusededitEnter });
-    watch(wateredit, { &T::kgusededitKeyPress, &T::watereditEnter, &T::watereditEnter });
-    watch(fermkgedit, { &T::kgusededitKeyPress, &T::fermkgeditEnter, &T::fermkgeditClick });
-    watch(pskgusededit, { &T::kgusededitKeyPress, &T::pskgusededitEnter, &T::pskgusededitEnter });
-    watch(brewtempedit, { &T::kgusededitKeyPress, &T::brewtempeditEnter, &T::brewtempeditEnter });
-    watch(alcedit, { &T::kgusededitKeyPress, &T::alceditEnter, &T::alceditEnter });
+        watch(w, { .keypress = &T::add1editKeyPress });
+    watch(batchnoedit, { .keypress = &T::batchnoeditKeyPress, .exit = &T::batchnoeditExit });
+    watch(kgusededit,
+        { .keypress = &T::kgusededitKeyPress, .enter = &T::kgusededitEnter, .click = &T::kgusededitEnter });
+    watch(wateredit,
+        { .keypress = &T::kgusededitKeyPress, .enter = &T::watereditEnter, .click = &T::watereditEnter });
+    watch(fermkgedit,
+        { .keypress = &T::kgusededitKeyPress, .enter = &T::fermkgeditEnter, .click = &T::fermkgeditClick });
+    watch(pskgusededit,
+        { .keypress = &T::kgusededitKeyPress,
+            .enter = &T::pskgusededitEnter,
+            .click = &T::pskgusededitEnter });
+    watch(brewtempedit,
+        { .keypress = &T::kgusededitKeyPress,
+            .enter = &T::brewtempeditEnter,
+            .click = &T::brewtempeditEnter });
+    watch(alcedit,
+        { .keypress = &T::kgusededitKeyPress, .enter = &T::alceditEnter, .click = &T::alceditEnter });
     watch(originalgravityedit,
-        { &T::batchnoeditKeyPress, &T::originalgravityeditEnter, &T::originalgravityeditEnter, nullptr,
-            nullptr, &T::originalgravityeditKeyUp });
-    watch(
-        finalgravityedit, { &T::batchnoeditKeyPress, &T::finalgravityeditEnter, &T::finalgravityeditEnter });
-    watch(primaryedit, { &T::batchnoeditKeyPress, &T::primaryeditEnter, &T::primaryeditEnter });
-    watch(secondaryedit, { &T::batchnoeditKeyPress });
-    watch(minedit, { &T::datedowneditKeyPress, &T::mineditEnter, &T::mineditEnter });
-    watch(maxedit, { &T::datedowneditKeyPress, &T::maxeditEnter, nullptr, &T::maxeditEnter });
+        { .keypress = &T::batchnoeditKeyPress,
+            .enter = &T::originalgravityeditEnter,
+            .click = &T::originalgravityeditEnter,
+            .keyup = &T::originalgravityeditKeyUp });
+    watch(finalgravityedit,
+        { .keypress = &T::batchnoeditKeyPress,
+            .enter = &T::finalgravityeditEnter,
+            .click = &T::finalgravityeditEnter });
+    watch(primaryedit,
+        { .keypress = &T::batchnoeditKeyPress,
+            .enter = &T::primaryeditEnter,
+            .click = &T::primaryeditEnter });
+    watch(secondaryedit, { .keypress = &T::batchnoeditKeyPress });
+    watch(minedit,
+        { .keypress = &T::datedowneditKeyPress, .enter = &T::mineditEnter, .click = &T::mineditEnter });
+    watch(maxedit,
+        { .keypress = &T::datedowneditKeyPress, .enter = &T::maxeditEnter, .dblclick = &T::maxeditEnter });
     for (QLineEdit* box : { batchnoedit, originalgravityedit, finalgravityedit, primaryedit, secondaryedit })
         limitdigits(box, KeyFilter::digitsonly, fs_);
     for (QLineEdit* box : { kgusededit, wateredit, fermkgedit, pskgusededit, brewtempedit, alcedit })
         limitdigits(box, KeyFilter::numberkeys, fs_);
     // The two dates typed freely and the memos have no key filter.
-    watch(datedownedit, { nullptr, &T::datedowneditEnter });
-    watch(bottlededit, { nullptr, &T::bottlededitEnter, nullptr, nullptr, &T::bottlededitExit });
+    watch(datedownedit, { .enter = &T::datedowneditEnter });
+    watch(bottlededit, { .enter = &T::bottlededitEnter, .exit = &T::bottlededitExit });
 }
 
 void Taddform::watch(QWidget* field, FieldEvents events)

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "addacc/calcalc.h"
 #include "addacc/dateaids.h"

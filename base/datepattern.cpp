@@ -22,13 +22,11 @@ DatePattern::DatePattern(std::string_view format, std::string_view separator)
         steps_.back().text += format[i] == '/' ? separator : format.substr(i, 1);
         ++i;
     }
-    for (const Step& step : steps_)
-        room_ += step.part == Part::text ? step.text.size() : TailWriter::introom;
 }
 
 void DatePattern::append(std::string& out, const CivilDate& date) const
 {
-    TailWriter writer(out, room_);
+    TailWriter writer(out);
     for (const Step& step : steps_) {
         switch (step.part) {
         case Part::text:

@@ -36,5 +36,4 @@ private:
     std::string format_;
     std::string separator_;
     std::vector<Step> steps_;
-    std::size_t room_ = 0; // the longest text the steps can write
 };

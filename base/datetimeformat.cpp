@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "base/calendar.h"
+#include "base/datepattern.h"
 #include "base/formatsettings.h"
 #include "base/formattokens.h"
 
@@ -25,12 +26,14 @@ bool hasampm(std::string_view format)
     return false;
 }
 
-// The settings' short date format, read again only when it has changed.
+// The settings' short date format as read last on this thread; read again
+// only when another format or separator comes along.
 const DatePattern& shortdatepattern(const FormatSettings& fs)
 {
-    if (!fs.shortDatePattern.readfrom(fs.shortDateFormat, fs.dateSeparator))
-        fs.shortDatePattern = DatePattern(fs.shortDateFormat, fs.dateSeparator);
-    return fs.shortDatePattern;
+    thread_local DatePattern last;
+    if (!last.readfrom(fs.shortDateFormat, fs.dateSeparator))
+        last = DatePattern(fs.shortDateFormat, fs.dateSeparator);
+    return last;
 }
 
 } // namespace

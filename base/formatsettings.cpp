@@ -11,10 +11,6 @@
 
 namespace {
 
-// Room for any number's text besides its decimal separator: a sign, up to 18
-// digits before the separator, up to 18 after it, or an exponent form.
-constexpr std::size_t numberroom = 40;
-
 // Digits [from, to) of d, '0' where d has none.
 void putdigits(TailWriter& out, const Decimal& d, int from, int to)
 {
@@ -54,16 +50,6 @@ void appendnonfinite(std::string& out, double value)
 
 } // namespace
 
-FormatSettings commadecimalsettings()
-{
-    FormatSettings fs;
-    fs.decimalSeparator = ",";
-    fs.thousandSeparator = ".";
-    fs.dateSeparator = ".";
-    fs.shortDateFormat = "dd.mm.yyyy";
-    return fs;
-}
-
 void appendfixed(std::string& out, double value, int decimals, const FormatSettings& fs)
 {
     constexpr int precision = 7;
@@ -72,7 +58,7 @@ void appendfixed(std::string& out, double value, int decimals, const FormatSetti
     decimals = std::clamp(decimals, 0, 18);
     Decimal d = todecimal(value);
     roundto(d, std::min(precision, d.exponent + decimals));
-    TailWriter writer(out, numberroom + fs.decimalSeparator.size());
+    TailWriter writer(out);
     if (d.count == 0)
         d.negative = false; // -0.001 shows as 0.00, not -0.00
     else if (d.exponent > precision)
@@ -91,7 +77,7 @@ void appendgeneral(std::string& out, double value, const FormatSettings& fs)
         return appendnonfinite(out, value);
     Decimal d = todecimal(value);
     roundto(d, precision);
-    TailWriter writer(out, numberroom + fs.decimalSeparator.size());
+    TailWriter writer(out);
     if (d.count == 0)
         return writer.put('0');
     if (d.exponent > precision || d.exponent < -3)

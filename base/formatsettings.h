@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/datepattern.h"
 #include "base/tdatetime.h"
 
 struct FormatSettings {
@@ -23,15 +22,7 @@ struct FormatSettings {
     std::string longTimeFormat = "hh:nn:ss";
     std::string timeAMString = "AM";
     std::string timePMString = "PM";
-
-    // The short date format as the date formatting last read it; it is read
-    // again whenever shortDateFormat or dateSeparator has changed since. Like
-    // the rest of the program, not for two threads at once.
-    mutable DatePattern shortDatePattern;
 };
-
-// Day-first settings with a comma decimal separator, for tests and examples.
-FormatSettings commadecimalsettings();
 
 // Fixed point with `decimals` decimals and 7 significant digits; a number
 // with more than 7 digits before the separator comes out in exponent form.

@@ -24,5 +24,5 @@ inline std::size_t runlength(std::string_view format, std::size_t i)
 // A number of at least `width` digits, zeros in front.
 inline void appendnumber(std::string& out, int n, int width)
 {
-    TailWriter(out, TailWriter::introom).putnumber(n, width);
+    TailWriter(out).putnumber(n, width);
 }

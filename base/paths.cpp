@@ -46,3 +46,15 @@ std::string findguide(const std::string& programfile, const std::string& program
     guide.replace_extension(".html");
     return findshippedfile(programdir, guide.string());
 }
+
+PathParts splitpath(std::string_view path)
+{
+#ifdef _WIN32
+    const std::size_t sep = path.find_last_of("\\/");
+#else
+    const std::size_t sep = path.rfind(separator);
+#endif
+    if (sep == std::string_view::npos)
+        return { {}, std::string(path) };
+    return { std::string(path.substr(0, sep + 1)), std::string(path.substr(sep + 1)) };
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // folder + name with exactly one separator between them; an empty folder
 // gives the name alone.
@@ -25,3 +26,11 @@ inline constexpr const char* knowfilename = "know.dat";
 // The user guide: the program's own file name with ".html", found as
 // findshippedfile finds it.
 std::string findguide(const std::string& programfile, const std::string& programdir);
+
+// A path split after its last separator ('/'; on Windows '\\' too): the
+// folder keeps its trailing separator. A path without one is all name.
+struct PathParts {
+    std::string folder;
+    std::string name;
+};
+PathParts splitpath(std::string_view path);

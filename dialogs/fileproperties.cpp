@@ -38,15 +38,6 @@ std::string timepart(const LocalStamp& t, const FormatSettings& fs)
         + firstcharacters(pm ? fs.timePMString : fs.timeAMString, 2);
 }
 
-std::size_t lastseparator(std::string_view path)
-{
-#ifdef _WIN32
-    return path.find_last_of("\\/");
-#else
-    return path.rfind('/');
-#endif
-}
-
 } // namespace
 
 std::string groupednumber(double number, const FormatSettings& fs)
@@ -61,16 +52,4 @@ std::string getdatetimestring(const std::optional<LocalStamp>& stamp, const Form
     if (!stamp)
         return {};
     return datepart(*stamp, fs) + "  " + timepart(*stamp, fs);
-}
-
-std::string filenamepart(std::string_view path)
-{
-    const std::size_t sep = lastseparator(path);
-    return std::string(sep == std::string_view::npos ? path : path.substr(sep + 1));
-}
-
-std::string folderpart(std::string_view path)
-{
-    const std::size_t sep = lastseparator(path);
-    return sep == std::string_view::npos ? std::string() : std::string(path.substr(0, sep + 1));
 }

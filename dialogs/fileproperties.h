@@ -27,7 +27,3 @@ std::string groupednumber(double number, const FormatSettings& fs);
 // first two characters of the AM or PM text. A locale with neither AM nor PM
 // text gets the 24-hour clock. Empty when there is no time.
 std::string getdatetimestring(const std::optional<LocalStamp>& stamp, const FormatSettings& fs);
-
-// The name part of a path, and its folder part with the trailing separator.
-std::string filenamepart(std::string_view path);
-std::string folderpart(std::string_view path);

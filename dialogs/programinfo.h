@@ -1,6 +1,6 @@
 // The program's name and version as the About box shows them.
 #pragma once
 
+#include "base/version.h" // programversion: the program's own version, whatever the data file's
+
 inline constexpr char programname[] = "Malvora";
-// The program's own version, whatever the version of the loaded data file.
-inline constexpr char programversion[] = "1.92";

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "base/messages.h"
+#include "base/paths.h"
 #include "dialogs/fileproperties.h"
 #include "platform/qtext.h"
 
@@ -37,7 +38,7 @@ std::optional<LocalStamp> localstamp(const QDateTime& time)
 // folder in capitals would name another folder.
 QString foldertext(const std::string& path)
 {
-    const QString folder = toqs(folderpart(path));
+    const QString folder = toqs(splitpath(path).folder);
 #ifdef Q_OS_WIN
     return folder.toUpper();
 #else
@@ -77,7 +78,7 @@ Tpropertiesform::Tpropertiesform(
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    namelabel->setText(toqs(filenamepart(currentfile)));
+    namelabel->setText(toqs(splitpath(currentfile).name));
     pathlabel->setText(foldertext(currentfile));
     const QFileInfo file(toqs(currentfile));
     if (file.isFile()) {

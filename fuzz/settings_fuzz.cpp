@@ -8,7 +8,7 @@
 
 #include "fuzzsupport.h"
 #include "mainform/settings.h"
-#include "tests/mainform/memorystore.h"
+#include "tests/support/memorystore.h"
 
 namespace {
 

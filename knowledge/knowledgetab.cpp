@@ -17,6 +17,7 @@
 #include "base/paths.h"
 #include "knowledge/kbarticle.h"
 #include "knowledge/kbsearch.h"
+#include "platform/busycursor.h"
 #include "platform/qtext.h"
 #include "platform/readablecolour.h"
 
@@ -28,23 +29,6 @@ constexpr int startrole = Qt::UserRole;
 // Past this many entries the frozen match list is drawn once more.
 constexpr int firstscreenful = 14;
 constexpr int searchboxwidth = 240;
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { restore(); }
-    void restore()
-    {
-        if (active_)
-            QApplication::restoreOverrideCursor();
-        active_ = false;
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool active_ = true;
-};
 
 void colour(QTextEdit* edit, std::size_t from, std::size_t length, const QColor& colour)
 {
@@ -126,7 +110,7 @@ private:
     const bool windowshown_;
     bool started_ = false;
     int shift_ = 0; // progress bar units are bytes >> shift_, to fit an int
-    std::optional<WaitCursor> wait_;
+    std::optional<BusyCursor> wait_;
 };
 
 KnowledgeTab::KnowledgeTab(std::string programdir, Messages& messages, QWidget* parent)
@@ -303,7 +287,7 @@ void KnowledgeTab::kblbClick()
     const QListWidgetItem* item = kblb->currentItem();
     if (!item || !item->isSelected())
         return;
-    WaitCursor wait;
+    BusyCursor wait;
     kbedit->clear();
     std::string article;
     switch (kbreadarticle(knowfile(), item->data(startrole).toLongLong(), article)) {

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/paths.h"
 #include "reports/reportlines.h"
 
 std::string csvfilename(const std::string& chosen)
 {
-    const std::size_t slash = chosen.find_last_of('/');
-    const std::size_t namestart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t namestart = splitpath(chosen).folder.size();
     const std::size_t dot = chosen.rfind('.');
     const bool hasext = dot != std::string::npos && dot >= namestart;
     if (hasext && chosen.compare(dot, std::string::npos, ".csv") == 0)

@@ -12,9 +12,7 @@
 
 std::string reportpath(const std::string& datafilename, std::string_view filename)
 {
-    const std::size_t slash = datafilename.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : datafilename.substr(0, slash + 1);
-    return makefullname(folder, std::string(filename));
+    return makefullname(splitpath(datafilename).folder, std::string(filename));
 }
 
 bool writereportfile(FileOps& ops, Messages& messages, const std::string& path, std::string_view failmessage,

@@ -2,14 +2,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileDialog>
-#include <QUrl>
 
 #include "base/messages.h"
 #include "base/paths.h"
 #include "dialogs/tscreenmessage.h"
+#include "platform/busycursor.h"
 #include "platform/qtext.h"
+#include "platform/shell.h"
 #include "reports/csvexport.h"
 #include "reports/reportfile.h"
 
@@ -28,25 +28,11 @@ QString asksavename(QWidget* owner, const QString& proposed)
         nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
-// The busy cursor for as long as it lives.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 } // namespace
-
-void shellopen(const std::string& path)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(toqs(path)));
-}
 
 ReportRunner::ReportRunner(QWidget* owner, Messages& messages, FileOps& files)
     : notice(shownotice)
-    , open(shellopen)
+    , open([](const std::string& path) { shellopen(toqs(path)); })
     , choosecsvname(asksavename)
     , owner_(owner)
     , messages_(messages)

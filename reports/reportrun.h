@@ -48,6 +48,3 @@ private:
     Messages& messages_;
     FileOps& files_;
 };
-
-// The opening of a file by its desktop program.
-void shellopen(const std::string& path);

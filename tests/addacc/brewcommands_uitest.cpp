@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "addacc/taddform.h"
-#include "mainform/mainwindow.h"
+#include "tests/support/mainwindow.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "addacc/spinsteps.h"
 #include "base/calendar.h"
 #include "base/keyfilter.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 
@@ -191,6 +192,10 @@ TEST(DateProposals, DaysAfterCrossMonthsYearsAndLeapDays)
     EXPECT_EQ(daysafter(encodedate(2023, 12, 31) + 0.5, 1), encodedate(2024, 1, 1));
     EXPECT_EQ(daysafter(encodedate(2024, 2, 28), 1), encodedate(2024, 2, 29));
     EXPECT_EQ(daynumber(bottled) - daynumber(encodedate(2024, 3, 1)), 7);
+    // The calendar ends with 9999: no date is proposed past it.
+    EXPECT_EQ(daysafter(encodedate(9999, 12, 20), 11), encodedate(9999, 12, 31));
+    EXPECT_EQ(daysafter(encodedate(9999, 12, 20), minusebydays), std::nullopt);
+    EXPECT_EQ(bottlingproposal(encodedate(9999, 12, 30), encodedate(9999, 12, 30)), std::nullopt);
 }
 
 TEST(DateProposals, ReadingATextThatIsNoDateExplainsWhy)

@@ -6,6 +6,7 @@
 
 #include "addacc/editorwidgets.h"
 #include "editorfixture.h"
+#include "tests/support/commadecimal.h"
 
 using namespace editortest;
 

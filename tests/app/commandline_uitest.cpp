@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../records/tempfolder.h"
 #include "app/commandline.h"
 #include "dialogs/programinfo.h"
 #include "platform/startpaths.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "base/calendar.h"
 #include "base/formatsettings.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 

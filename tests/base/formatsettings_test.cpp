@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/formatsettings.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 

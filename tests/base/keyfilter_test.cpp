@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/keyfilter.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../records/tempfolder.h"
 #include "base/paths.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +50,26 @@ TEST_F(ShippedFileTest, GuideTakesTheProgramsNameWithHtml)
     EXPECT_EQ(findguide(bin() + "malvora", bin()), share() + "malvora.html");
     put(bin() + "malvora.html");
     EXPECT_EQ(findguide(bin() + "malvora", bin()), bin() + "malvora.html");
+}
+
+TEST(PathParts, NameAndFolderWithItsSeparator)
+{
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* name;
+    };
+    for (const Case c : {
+             Case { "/home/ann/.local/share/Orvanti/Malvora/malvora.dat",
+                 "/home/ann/.local/share/Orvanti/Malvora/", "malvora.dat" },
+             Case { "malvora.dat", "", "malvora.dat" },
+             Case { "/malvora.dat", "/", "malvora.dat" },
+             Case { "/home/ann/", "/home/ann/", "" },
+         }) {
+        const PathParts parts = splitpath(c.path);
+        EXPECT_EQ(parts.folder, c.folder) << c.path;
+        EXPECT_EQ(parts.name, c.name) << c.path;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/calendar.h"
 #include "base/valueparse.h"
+#include "tests/support/commadecimal.h"
 
 TEST(ValueParse, StripRemovesSpacesOnly)
 {

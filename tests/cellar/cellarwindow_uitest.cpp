@@ -7,8 +7,8 @@
 
 #include "addacc/taddform.h"
 #include "cellar/cellartab.h"
-#include "mainform/mainwindow.h"
 #include "statistics/statisticsform.h"
+#include "tests/support/mainwindow.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "base/formatsettings.h"
 #include "conversions/conversionstab.h"
 #include "tests/support/accessiblenames.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "conversions/unitconversions.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/fileproperties.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 
@@ -72,16 +73,6 @@ TEST(DateTimeString, UsesTheLocaleSeparators)
     fs.timeSeparator = ".";
     fs.timePMString = "PM";
     EXPECT_EQ(getdatetimestring(LocalStamp { 2024, 3, 7, 15, 5 }, fs), "7.3.2024  3.05PM");
-}
-
-TEST(PathParts, NameAndFolderWithItsSeparator)
-{
-    EXPECT_EQ(filenamepart("/home/ann/.local/share/Orvanti/Malvora/malvora.dat"), "malvora.dat");
-    EXPECT_EQ(folderpart("/home/ann/.local/share/Orvanti/Malvora/malvora.dat"),
-        "/home/ann/.local/share/Orvanti/Malvora/");
-    EXPECT_EQ(filenamepart("malvora.dat"), "malvora.dat");
-    EXPECT_EQ(folderpart("malvora.dat"), "");
-    EXPECT_EQ(folderpart("/malvora.dat"), "/");
 }
 
 } // namespace

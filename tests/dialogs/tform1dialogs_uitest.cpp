@@ -18,10 +18,10 @@
 #include "dialogs/toptionsform.h"
 #include "dialogs/tpropertiesform.h"
 #include "mainform/brewstab.h"
-#include "mainform/memorystore.h"
 #include "mainform/tform1.h"
 #include "platform/qtext.h"
 #include "tests/support/fakemessages.h"
+#include "tests/support/memorystore.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "kbfiles.h"
 #include "knowledge/kbarticle.h"
-#include "records/tempfolder.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "kbfiles.h"
 #include "knowledge/knowledgetab.h"
 #include "platform/readablecolour.h"
-#include "records/tempfolder.h"
 #include "tests/support/accessiblenames.h"
 #include "tests/support/fakemessages.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

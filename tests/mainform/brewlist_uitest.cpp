@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "mainform/mainwindow.h"
+#include "tests/support/mainwindow.h"
 
 namespace {
 

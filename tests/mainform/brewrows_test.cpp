@@ -3,6 +3,7 @@
 #include "base/calendar.h"
 #include "base/formatsettings.h"
 #include "mainform/brewrows.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 

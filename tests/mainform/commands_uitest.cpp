@@ -13,10 +13,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "mainform/mainwindow.h"
 #include "mainform/orvanti.h"
 #include "platform/linklabel.h"
 #include "tests/support/imagecolour.h"
+#include "tests/support/mainwindow.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QTabWidget>
 
 #include "mainform/brewstab.h"
-#include "mainwindow.h"
 #include "tests/support/accessiblenames.h"
+#include "tests/support/mainwindow.h"
 
 namespace {
 

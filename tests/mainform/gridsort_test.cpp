@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/formatsettings.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <limits>
 
-#include "mainform/memorystore.h"
 #include "mainform/settings.h"
+#include "tests/support/memorystore.h"
 
 namespace {
 

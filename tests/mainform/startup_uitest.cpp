@@ -8,8 +8,8 @@
 
 #include <fstream>
 
-#include "../records/filebytes.h"
-#include "mainform/mainwindow.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/mainwindow.h"
 
 namespace {
 

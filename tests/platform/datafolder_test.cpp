@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../records/tempfolder.h"
 #include "platform/datafolder.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../records/tempfolder.h"
 #include "base/nativepath.h"
 #include "records/fileops.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

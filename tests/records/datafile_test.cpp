@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "base/nativepath.h"
-#include "filebytes.h"
 #include "records/datafile.h"
-#include "tempfolder.h"
 #include "tests/support/fakefileops.h"
 #include "tests/support/fakemessages.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 using filebytes::Bytes;
@@ -53,9 +53,8 @@ TEST_F(DataFileTest, LoadAndSaveGiveBackTheSameBytes)
 
 TEST_F(DataFileTest, SampleFileOfThreeHundredBrewsRoundTrips)
 {
-    const fs::path sample = fs::path(MALVORA_SOURCE_DIR) / "../shared/samples/malvora-300.dat";
-    if (!fs::exists(sample))
-        GTEST_SKIP() << "no sample file beside the project";
+    const fs::path sample = fs::path(MALVORA_SOURCE_DIR) / "tests/data/malvora-300.dat";
+    ASSERT_TRUE(fs::exists(sample)) << sample << " is missing";
     const Bytes original = filebytes::read(sample);
     filebytes::write(path, original);
     DataFile file(path);

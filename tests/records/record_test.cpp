@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "filebytes.h"
 #include "records/recordlist.h"
+#include "tests/support/filebytes.h"
 
 namespace {
 

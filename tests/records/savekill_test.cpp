@@ -14,10 +14,10 @@
 #include <iostream>
 #include <thread>
 
-#include "filebytes.h"
 #include "records/datafile.h"
-#include "tempfolder.h"
 #include "tests/support/fakemessages.h"
+#include "tests/support/filebytes.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

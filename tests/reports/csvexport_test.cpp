@@ -1,5 +1,6 @@
 #include "reportfixture.h"
 #include "reports/csvexport.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 

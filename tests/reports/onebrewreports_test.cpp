@@ -2,6 +2,7 @@
 #include "reports/detailsreport.h"
 #include "reports/labelsreport.h"
 #include "reports/tastingsheet.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "../records/tempfolder.h"
 #include "reportfixture.h"
 #include "reports/brewsreport.h"
 #include "reports/csvexport.h"
@@ -8,6 +7,7 @@
 #include "reports/htmlescape.h"
 #include "reports/reportfile.h"
 #include "tests/support/fakemessages.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

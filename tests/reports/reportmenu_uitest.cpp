@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "mainform/mainwindow.h"
 #include "mainform/tsortgrid.h"
 #include "reportfixture.h"
 #include "reports/csvexport.h"
+#include "tests/support/mainwindow.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "../records/tempfolder.h"
 #include "dialogs/tscreenmessage.h"
 #include "reportfixture.h"
 #include "reports/csvexport.h"
 #include "reports/reportfile.h"
 #include "reports/reportrun.h"
 #include "tests/support/fakemessages.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

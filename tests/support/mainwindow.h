@@ -18,7 +18,6 @@
 #include <memory>
 #include <vector>
 
-#include "../records/tempfolder.h"
 #include "base/calendar.h"
 #include "base/clock.h"
 #include "mainform/brewstab.h"
@@ -27,6 +26,7 @@
 #include "platform/qtsettingsstore.h"
 #include "records/datafile.h"
 #include "tests/support/fakemessages.h"
+#include "tests/support/tempfolder.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:
