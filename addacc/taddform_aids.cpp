@@ -213,15 +213,15 @@ void Taddform::calcalc()
     const std::string temp = fromqs(brewtempedit->text());
     const std::string priming = fromqs(pskgusededit->text());
     const AlcoholResult result = ::calcalc({ og, fg, temp, priming }, context_.MetricUnits, fs_);
+    gravwarninglabel->setText(toqs(result.warning));
+    gravwarninglabel->setVisible(!result.warning.empty());
     switch (result.action) {
     case AlcoholResult::clear:
         alcedit->setText({});
         break;
     case AlcoholResult::warn:
-        gravwarninglabel->show();
         break;
     case AlcoholResult::write:
-        gravwarninglabel->hide();
         alcedit->setText(toqs(result.text));
         alcedit->setModified(true);
         break;

@@ -137,10 +137,10 @@ void Taddform::setunitcaptions()
 {
     const bool metric = context_.MetricUnits;
     Label31->setText(metric ? QStringLiteral("C") : QStringLiteral("F"));
-    kgusedlabel->setText(metric ? tr("kg used:") : tr("lbs used:"));
+    kgusedlabel->setText(metric ? tr("kg &used:") : tr("lbs &used:"));
     kglabel->setText(metric ? tr("kg") : tr("lbs"));
     Label13->setText(metric ? tr("kg used:") : tr("lbs used:"));
-    waterlabel->setText(metric ? tr("Litres of water:") : tr("Gallons of water:"));
+    waterlabel->setText(metric ? tr("Litres of &water:") : tr("Gallons of &water:"));
 }
 
 void Taddform::emptyfields()

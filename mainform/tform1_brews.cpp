@@ -4,6 +4,7 @@
 
 #include "addacc/taddform.h"
 #include "base/messages.h"
+#include "cellar/cellartab.h"
 #include "mainform/brewstab.h"
 #include "mainform/tform1.h"
 #include "platform/qtext.h"
@@ -29,9 +30,11 @@ void TForm1::Addaccount1Click()
     });
 }
 
+// On the Cellar tab the command edits the Cellar's selected brew.
 void TForm1::Editaccount1Click()
 {
-    editbrew(brews_->selectedposition());
+    editbrew(pc_->currentWidget() == cellarsheet_ ? positionof(cellar_->selectedbrew())
+                                                  : brews_->selectedposition());
 }
 
 void TForm1::editbrew(int position)

@@ -1,13 +1,17 @@
 // The real file system, through POSIX calls: the data file needs fsync and
 // hard links, which the standard library does not offer.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "records/fileops.h"
 
 namespace {
@@ -77,13 +81,45 @@ private:
     std::vector<char> buffer_;
 };
 
+class PosixReadFile : public ReadableFile {
+public:
+    explicit PosixReadFile(int fd)
+        : fd_(fd)
+    {
+    }
+    ~PosixReadFile() override { ::close(fd_); }
+
+    std::optional<std::size_t> read(void* data, std::size_t size) override
+    {
+        char* p = static_cast<char*>(data);
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd_, p + got, size - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return std::nullopt;
+            if (n == 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        return got;
+    }
+
+private:
+    int fd_;
+};
+
+// The folder to open for a path: "." for a bare name.
 std::string folderof(const std::string& path)
 {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = splitpath(path).folder;
+    return folder.empty() ? "." : folder;
 }
+
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
 
 // Makes a rename or a new name in a folder last through a power cut.
 void syncfolder(const std::string& path)
@@ -101,6 +137,19 @@ public:
     {
         struct stat st;
         return ::stat(path.c_str(), &st) == 0;
+    }
+
+    std::unique_ptr<ReadableFile> open(const std::string& path, bool forupdate) override
+    {
+        const int fd = ::open(path.c_str(), (forupdate ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        struct stat st;
+        if (forupdate && (::fstat(fd, &st) != 0 || (st.st_mode & S_IWUSR) == 0)) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<PosixReadFile>(fd);
     }
 
     std::unique_ptr<WritableFile> create(const std::string& path) override
@@ -124,6 +173,21 @@ public:
     bool link(const std::string& from, const std::string& to) override
     {
         return ::link(from.c_str(), to.c_str()) == 0;
+    }
+
+    std::vector<std::string> filesbeside(const std::string& path) override
+    {
+        std::vector<std::string> files;
+        const std::unique_ptr<DIR, DirCloser> dir(::opendir(folderof(path).c_str()));
+        if (!dir)
+            return files;
+        const std::string prefix = splitpath(path).folder;
+        while (const dirent* entry = ::readdir(dir.get())) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                files.push_back(prefix + name);
+        }
+        return files;
     }
 };
 

@@ -1,11 +1,9 @@
 #include "records/datafile.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <system_error>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -15,26 +13,30 @@ constexpr std::string_view currentversion = "1.92";
 constexpr std::size_t versionoffset = 6;
 constexpr std::size_t shortentrysize = 101;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+enum class Block { whole, cut, failed };
 
-// The data file is opened for reading and writing, so a file marked read-only
-// cannot be loaded. The owner's write bit is checked as well, since the
-// super-user can open any file for writing.
-FilePtr openforupdate(const std::string& path)
+// Reads one fixed block: whole, cut short by the end of the file, or failed
+// with a read error.
+Block readblock(ReadableFile& file, void* data, std::size_t size)
 {
-    std::error_code ec;
-    const auto perms = std::filesystem::status(path, ec).permissions();
-    if (ec || (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
-        return nullptr;
-    return FilePtr(std::fopen(path.c_str(), "r+b"));
+    const std::optional<std::size_t> got = file.read(data, size);
+    return !got ? Block::failed : *got == size ? Block::whole : Block::cut;
 }
 
-bool readblock(std::FILE* f, void* data, std::size_t size)
+// The reason the three fixed blocks cannot be read, or null when they were.
+const char* readfixedblocks(
+    ReadableFile& file, unsigned char* header, unsigned char* reserved, char* shopping)
 {
-    return std::fread(data, 1, size, f) == size;
+    if (readblock(file, header, headersize) != Block::whole)
+        return "File read error";
+    if (header[0] != 3 || std::memcmp(header + 1, magic.data(), magic.size()) != 0)
+        return "File is of an invalid format";
+    Block got = readblock(file, reserved, reservedsize);
+    if (got == Block::whole)
+        got = readblock(file, shopping, shoppingsize);
+    if (got == Block::whole)
+        return nullptr;
+    return got == Block::failed ? "File read error" : "File is corrupted";
 }
 
 std::string versionof(const unsigned char* header)
@@ -71,12 +73,65 @@ std::unique_ptr<tbaccrec> recordfromfile(const unsigned char* bytes, bool oldfil
     return rec;
 }
 
-// A name beside `path` that no file has yet.
-std::string freename(FileOps& ops, const std::string& path, const std::string& suffix)
+// Reads the records to the end of the file; false on a read error. A short
+// last piece is ignored.
+bool readrecords(ReadableFile& file, bool oldfile, RecordList& records)
 {
-    std::string name = path + suffix;
+    constexpr std::size_t batch = 256;
+    std::vector<unsigned char> chunk(batch * brewrecordsize);
+    for (;;) {
+        const std::optional<std::size_t> got = file.read(chunk.data(), chunk.size());
+        if (!got)
+            return false;
+        const std::size_t whole = *got / brewrecordsize;
+        for (std::size_t i = 0; i < whole; ++i)
+            records.push_back(recordfromfile(chunk.data() + i * brewrecordsize, oldfile));
+        if (*got < chunk.size())
+            return true;
+    }
+}
+
+// Temporary files are named after the data file: "<name>.new", or
+// "<name>.new-2" and on when that name is taken.
+constexpr std::string_view tempsuffix = ".new";
+
+bool istempname(const std::string& path, std::string_view file)
+{
+    if (file.size() < path.size() + tempsuffix.size() || file.substr(0, path.size()) != path
+        || file.substr(path.size(), tempsuffix.size()) != tempsuffix)
+        return false;
+    const std::string_view rest = file.substr(path.size() + tempsuffix.size());
+    return rest.empty()
+        || (rest.size() > 1 && rest[0] == '-'
+            && std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// Copies a file whole and flushes the copy; false on any failure.
+bool copyfile(FileOps& ops, const std::string& from, const std::string& to)
+{
+    std::unique_ptr<ReadableFile> in = ops.open(from, false);
+    std::unique_ptr<WritableFile> out = in ? ops.create(to) : nullptr;
+    if (!out)
+        return false;
+    std::vector<char> chunk(1 << 20);
+    for (;;) {
+        const std::optional<std::size_t> got = in->read(chunk.data(), chunk.size());
+        if (!got || (*got > 0 && !out->write(chunk.data(), *got))) {
+            out->close();
+            return false;
+        }
+        if (*got < chunk.size())
+            return out->close();
+    }
+}
+
+// A name beside `path` that no file has yet.
+std::string freename(FileOps& ops, const std::string& path, std::string_view suffix)
+{
+    const std::string base = path + std::string(suffix);
+    std::string name = base;
     for (int n = 2; ops.exists(name); ++n)
-        name = path + suffix + "-" + std::to_string(n);
+        name = base + "-" + std::to_string(n);
     return name;
 }
 
@@ -101,7 +156,9 @@ DataFile::DataFile(std::string path, FileOps& ops)
 
 std::optional<LoadedFile> DataFile::load(Messages& messages)
 {
-    FilePtr file = openforupdate(path_);
+    // The data file is opened for reading and writing, so a file marked
+    // read-only cannot be loaded.
+    std::unique_ptr<ReadableFile> file = ops_.open(path_, true);
     if (!file) {
         loadfailed_ = true;
         messages.showmsg("Cannot open password file for output.\nIt may be marked \"Read Only\"");
@@ -110,33 +167,18 @@ std::optional<LoadedFile> DataFile::load(Messages& messages)
     std::array<unsigned char, headersize> header;
     std::array<unsigned char, reservedsize> reserved;
     std::vector<char> shopping(shoppingsize);
-    const char* failure = nullptr;
-    if (!readblock(file.get(), header.data(), headersize))
+    LoadedFile loaded;
+    const char* failure = readfixedblocks(*file, header.data(), reserved.data(), shopping.data());
+    // A read error among the records fails the load: ending the list there
+    // would let the next save cut the file short.
+    if (!failure && !readrecords(*file, isoldversion(versionof(header.data())), loaded.records))
         failure = "File read error";
-    else if (header[0] != 3 || std::memcmp(header.data() + 1, magic.data(), 3) != 0)
-        failure = "File is of an invalid format";
-    else if (!readblock(file.get(), reserved.data(), reservedsize)
-        || !readblock(file.get(), shopping.data(), shoppingsize))
-        failure = "File is corrupted";
     if (failure) {
         loadfailed_ = true;
         messages.showmsg(failure);
         return std::nullopt;
     }
-
-    LoadedFile loaded;
     loaded.shoppinglist.assign(shopping.data(), strnlen(shopping.data(), shoppingsize));
-    const bool oldfile = isoldversion(versionof(header.data()));
-    constexpr std::size_t batch = 256;
-    std::vector<unsigned char> chunk(batch * brewrecordsize);
-    for (;;) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
-        const std::size_t whole = got / brewrecordsize;
-        for (std::size_t i = 0; i < whole; ++i)
-            loaded.records.push_back(recordfromfile(chunk.data() + i * brewrecordsize, oldfile));
-        if (got < chunk.size())
-            break; // a short last piece is ignored
-    }
     header_ = header;
     reserved_ = reserved;
     loadfailed_ = false;
@@ -166,14 +208,22 @@ void DataFile::makebackup(bool createbackups, Messages& messages)
 {
     if (!createbackups || !ops_.exists(path_))
         return;
-    const std::string backup = backupname(path_);
-    if (ops_.exists(backup) && !ops_.remove(backup)) {
-        messages.showmsg("Warning: could not create backup file");
+    // The file as it is gets a second name, by a link or else a copy, and that
+    // name replaces the old backup in one step: there is a backup at every
+    // instant, and the data file stays in place until the new one replaces it.
+    const std::string temp = freename(ops_, path_, tempsuffix);
+    if ((ops_.link(path_, temp) || copyfile(ops_, path_, temp)) && ops_.rename(temp, backupname(path_)))
         return;
-    }
-    // A second name keeps the data file in place until the new one replaces it.
-    if (!ops_.link(path_, backup) && !ops_.rename(path_, backup))
-        messages.showmsg("Warning: could not create backup file");
+    if (ops_.exists(temp))
+        ops_.remove(temp);
+    messages.showmsg("Warning: could not create backup file");
+}
+
+void DataFile::removelitter()
+{
+    for (const std::string& file : ops_.filesbeside(path_))
+        if (istempname(path_, file))
+            ops_.remove(file);
 }
 
 bool DataFile::save(
@@ -191,7 +241,7 @@ bool DataFile::save(
     std::array<char, shoppingsize> shopping {};
     std::memcpy(shopping.data(), shoppinglist.data(), std::min(shoppinglist.size(), shoppingtextmax));
 
-    const std::string temp = freename(ops_, path_, ".new");
+    const std::string temp = freename(ops_, path_, tempsuffix);
     std::unique_ptr<WritableFile> file = ops_.create(temp);
     bool written = file && file->write(header_.data(), headersize)
         && file->write(reserved_.data(), reservedsize) && file->write(shopping.data(), shoppingsize);
@@ -208,10 +258,9 @@ bool DataFile::save(
     makebackup(createbackups, messages);
     if (!ops_.rename(temp, path_)) {
         ops_.remove(temp);
-        if (!ops_.exists(path_))
-            ops_.rename(backupname(path_), path_);
         messages.showmsg("File write error");
         return false;
     }
+    removelitter();
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "base/formatsettings.h"
 #include "conversions/conversionstab.h"
+#include "tests/support/accessiblenames.h"
 #include "tests/support/commadecimal.h"
 
 namespace {
@@ -40,6 +41,8 @@ TEST_F(ConversionsTabTest, ControlsCarryTheirNames)
              "Edit5", "pintslabel", "millslabel" })
         EXPECT_NE(tab.findChild<QWidget*>(name), nullptr) << name;
     EXPECT_TRUE(tab.celsiuslabel->alignment() & Qt::AlignRight);
+    EXPECT_EQ(unnamedcontrols(&tab), "");
+    EXPECT_EQ(tab.Edit2->accessibleName(), "Gallons  - Litres");
 }
 
 TEST_F(ConversionsTabTest, AVisitFillsTheEmptyBoxesAndShowsEveryResult)
