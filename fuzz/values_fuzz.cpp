@@ -11,6 +11,7 @@
 #include "base/formatsettings.h"
 #include "base/valueparse.h"
 #include "fuzzsupport.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 

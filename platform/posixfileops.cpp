@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/bufferedfileops.h"
+#include "base/paths.h"
 #include "records/fileops.h"
 
 namespace {
@@ -83,12 +84,11 @@ private:
     int fd_;
 };
 
+// The folder to open for a path: "." for a bare name.
 std::string folderof(const std::string& path)
 {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = splitpath(path).folder;
+    return folder.empty() ? "." : folder;
 }
 
 struct DirCloser {
@@ -155,7 +155,7 @@ public:
         const std::unique_ptr<DIR, DirCloser> dir(::opendir(folderof(path).c_str()));
         if (!dir)
             return files;
-        const std::string prefix = path.substr(0, path.rfind('/') + 1);
+        const std::string prefix = splitpath(path).folder;
         while (const dirent* entry = ::readdir(dir.get())) {
             const std::string name = entry->d_name;
             if (name != "." && name != "..")

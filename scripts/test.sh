@@ -9,7 +9,9 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 bash scripts/check-format.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Without the precompiled header, so that a file that does not include what
+# it uses fails here; the header saves under a minute of compiling.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMALVORA_PCH=OFF
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 bash scripts/package-test.sh build

@@ -9,6 +9,7 @@
 #include "base/calendar.h"
 #include "base/formatsettings.h"
 #include "cellar/cellartab.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 
