@@ -42,6 +42,7 @@ CellarTab::CellarTab(const FormatSettings& fs, QWidget* parent)
 
     cellargrid = new QTableView(this);
     cellargrid->setObjectName("cellargrid");
+    cellargrid->setAccessibleName(tr("Cellar"));
     cellargrid->setModel(model_);
     cellargrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     cellargrid->setSelectionMode(QAbstractItemView::SingleSelection);
