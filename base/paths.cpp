@@ -33,18 +33,18 @@ std::string findshippedfile(const std::string& programdir, const std::string& na
 {
     const std::string beside = makefullname(programdir, name);
     std::error_code ec;
-    if (std::filesystem::exists(beside, ec))
+    if (std::filesystem::exists(nativepath(beside), ec))
         return beside;
-    const std::string installed
-        = (std::filesystem::path(programdir) / installedfilesfolder / name).lexically_normal().string();
-    return std::filesystem::exists(installed, ec) ? installed : beside;
+    const std::filesystem::path installed
+        = (nativepath(programdir) / installedfilesfolder / nativepath(name)).lexically_normal();
+    return std::filesystem::exists(installed, ec) ? utf8path(installed) : beside;
 }
 
 std::string findguide(const std::string& programfile, const std::string& programdir)
 {
-    std::filesystem::path guide = std::filesystem::path(programfile).filename();
+    std::filesystem::path guide = nativepath(programfile).filename();
     guide.replace_extension(".html");
-    return findshippedfile(programdir, guide.string());
+    return findshippedfile(programdir, utf8path(guide));
 }
 
 PathParts splitpath(std::string_view path)

@@ -10,6 +10,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The path as written; on Windows, where both \ and / separate folders, in one
+// spelling.
+std::string spelled(const std::string& path)
+{
+#ifdef _WIN32
+    return fs::path(path).lexically_normal().string();
+#else
+    return path;
+#endif
+}
+
 // An installed tree: prefix/bin holds the program, prefix/share/malvora its files.
 class ShippedFileTest : public ::testing::Test {
 protected:
@@ -34,9 +45,10 @@ TEST_F(ShippedFileTest, BesideTheProgramComesFirst)
 TEST_F(ShippedFileTest, InstalledFolderWhenNotBesideTheProgram)
 {
     put(share() + "malvora.html");
-    EXPECT_EQ(findshippedfile(bin(), "malvora.html"), share() + "malvora.html");
+    EXPECT_EQ(spelled(findshippedfile(bin(), "malvora.html")), spelled(share() + "malvora.html"));
     // The program folder given without its final separator finds it too.
-    EXPECT_EQ(findshippedfile(temp.file("prefix") + "/bin", "malvora.html"), share() + "malvora.html");
+    EXPECT_EQ(spelled(findshippedfile(temp.file("prefix") + "/bin", "malvora.html")),
+        spelled(share() + "malvora.html"));
 }
 
 TEST_F(ShippedFileTest, MissingEverywhereNamesTheFileBesideTheProgram)
@@ -47,7 +59,7 @@ TEST_F(ShippedFileTest, MissingEverywhereNamesTheFileBesideTheProgram)
 TEST_F(ShippedFileTest, GuideTakesTheProgramsNameWithHtml)
 {
     put(share() + "malvora.html");
-    EXPECT_EQ(findguide(bin() + "malvora", bin()), share() + "malvora.html");
+    EXPECT_EQ(spelled(findguide(bin() + "malvora", bin())), spelled(share() + "malvora.html"));
     put(bin() + "malvora.html");
     EXPECT_EQ(findguide(bin() + "malvora", bin()), bin() + "malvora.html");
 }

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -85,15 +86,21 @@ TEST(SaveKill, KilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
     DataFile file(path);
     reset();
     ASSERT_TRUE(file.load(messages));
-    const Clock::duration savetime = savekilledafter(file, newlist, std::chrono::seconds(30));
-    ASSERT_EQ(filebytes::read(path), saved);
-    std::cout << "a whole save takes " << std::chrono::duration<double>(savetime).count() << " s\n";
+    // The slowest of three whole saves sets the span the kills are spread
+    // over, with a quarter more so that some saves end before their kill.
+    Clock::duration savetime {};
+    for (int run = 0; run < 3; ++run) {
+        reset();
+        savetime = std::max(savetime, savekilledafter(file, newlist, std::chrono::seconds(30)));
+        ASSERT_EQ(filebytes::read(path), saved);
+    }
+    std::cout << "a whole save takes up to " << std::chrono::duration<double>(savetime).count() << " s\n";
 
     constexpr int kills = 240;
     int sawold = 0, sawnew = 0;
     for (int i = 0; i < kills; ++i) {
         reset();
-        savekilledafter(file, newlist, savetime * (i + 1) / (kills - 20));
+        savekilledafter(file, newlist, savetime * 5 / 4 * (i + 1) / kills);
         const Bytes data = filebytes::read(path);
         const Bytes backup = filebytes::read(backupname(path));
         ASSERT_TRUE(data == old || data == saved) << "kill " << i << ": the data file is damaged";
