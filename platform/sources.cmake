@@ -2,6 +2,7 @@
 list(APPEND MALVORA_CORE_SOURCES
   platform/posixfileops.cpp
   platform/datafolder.cpp
+  platform/instancefolder.cpp
 )
 list(APPEND MALVORA_UI_SOURCES
   platform/qtext.cpp
@@ -14,4 +15,5 @@ list(APPEND MALVORA_UI_SOURCES
   platform/shell.cpp
   platform/singleinstance.cpp
   platform/systemlocale.cpp
+  platform/terminationsignals.cpp
 )
