@@ -7,8 +7,12 @@
 inline const std::string smallfontsize = "\"1\"";
 inline const std::string largefontsize = "\"2\"";
 
+// The most days of daily snapshots the dialog offers to keep.
+inline constexpr int maxsnapshotdays = 3650;
+
 struct OptionsValues {
     std::string FontSize = smallfontsize;
     bool MetricUnits = true;
     bool tips = true; // the main window's tool tips
+    int snapshotdays = 30; // daily snapshots of the data file kept; 0 takes none
 };

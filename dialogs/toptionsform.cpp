@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "dialogs/centre.h"
@@ -41,6 +43,12 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     nonmetricrb = radio("nonmetricrb", tr("°F, gallons, ounces"), this);
     hintscheckbox = new QCheckBox(tr("Show toolbar tips"), this);
     hintscheckbox->setObjectName("hintscheckbox");
+    snapshotdaysspin = new QSpinBox(this);
+    snapshotdaysspin->setObjectName("snapshotdaysspin");
+    snapshotdaysspin->setRange(0, maxsnapshotdays);
+    snapshotdaysspin->setSpecialValueText(tr("off"));
+    auto* snapshotlabel = new QLabel(tr("&Daily snapshots kept (days):"), this);
+    snapshotlabel->setBuddy(snapshotdaysspin);
     Button2 = new QPushButton(tr("&Ok"), this);
     Button2->setObjectName("Button2");
     Button2->setDefault(true);
@@ -51,6 +59,10 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     layout->addWidget(pairgroup(tr("Report font size"), smallradiobutton, largeradiobutton, this));
     layout->addWidget(pairgroup(tr("Measures"), metricrb, nonmetricrb, this));
     layout->addWidget(hintscheckbox);
+    auto* snapshotrow = new QHBoxLayout;
+    snapshotrow->addWidget(snapshotlabel);
+    snapshotrow->addWidget(snapshotdaysspin);
+    layout->addLayout(snapshotrow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button2);
@@ -61,6 +73,7 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     (current.FontSize == smallfontsize ? smallradiobutton : largeradiobutton)->setChecked(true);
     (current.MetricUnits ? metricrb : nonmetricrb)->setChecked(true);
     hintscheckbox->setChecked(current.tips);
+    snapshotdaysspin->setValue(current.snapshotdays);
     showtips(current.tips);
 
     connect(hintscheckbox, &QCheckBox::clicked, this, &Toptionsform::hintscheckboxClick);
@@ -72,7 +85,7 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
 OptionsValues Toptionsform::chosen() const
 {
     return { smallradiobutton->isChecked() ? smallfontsize : largefontsize, metricrb->isChecked(),
-        hintscheckbox->isChecked() };
+        hintscheckbox->isChecked(), snapshotdaysspin->value() };
 }
 
 void Toptionsform::hintscheckboxClick()

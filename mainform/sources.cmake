@@ -13,6 +13,7 @@ list(APPEND MALVORA_UI_SOURCES
   mainform/tform1_commands.cpp
   mainform/tform1_controls.cpp
   mainform/tform1_dialogs.cpp
+  mainform/tform1_history.cpp
   mainform/tform1_grid.cpp
   mainform/tform1_reports.cpp
 )

@@ -21,6 +21,7 @@
 #include "platform/datafolder.h"
 #include "platform/qtext.h"
 #include "records/datafile.h"
+#include "snapshots/snapshotfolder.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     createmenus();
     createtoolbar();
     createpopupmenu();
+    createhistory();
     FormCreate(services.paths);
     createknowledgetab();
 }
@@ -246,6 +248,7 @@ void TForm1::dosave(const std::string& name)
 {
     if (!datafile_ || datafile_->path() != name)
         datafile_ = std::make_unique<DataFile>(name);
+    takedailysnapshot();
     if (datafile_->save(
             recordlist, filetext(shoppingmemo->toPlainText()), settings.CreateBackups, messages)) {
         listmodified = false;

@@ -6,7 +6,8 @@
 // (the controls and their layout), tform1_commands.cpp (menus, toolbar, keys,
 // tabs, shopping list, help), tform1_grid.cpp (the brew list), and the
 // handlers of the brew commands, reports and dialogs in
-// tform1_brewcommands.cpp, tform1_reports.cpp and tform1_dialogs.cpp.
+// tform1_brewcommands.cpp, tform1_reports.cpp and tform1_dialogs.cpp, and
+// undo, redo, the daily snapshots and their restore in tform1_history.cpp.
 #pragma once
 
 #include <QMainWindow>
@@ -19,6 +20,7 @@
 #include "platform/startpaths.h"
 #include "records/brandtally.h"
 #include "records/recordlist.h"
+#include "undo/brewcommands.h"
 
 class Clock;
 class DataFile;
@@ -38,6 +40,9 @@ class QKeyEvent;
 class LinkLabel;
 class ConversionsTab;
 class KnowledgeTab;
+class QUndoStack;
+class SnapshotFolder;
+struct Snapshot;
 
 // What the window needs from the world around it; tests give their own.
 struct MainServices {
@@ -126,6 +131,17 @@ public:
     QAction* TastingSheetforthisbrew1 = nullptr;
     QAction* Createbottlelabelsforthisbrew1 = nullptr;
     QAction* Cancel1 = nullptr;
+    QAction* Restore1 = nullptr; // File > "Restore from backup..."
+    QAction* Undo1 = nullptr; // Edit > Undo, named after the command it undoes
+    QAction* Redo1 = nullptr;
+
+    // The adds, edits and deletes of brews since start-up, for undo and redo.
+    QUndoStack* undostack = nullptr;
+    // The record list as the undo commands change it; a command that adds
+    // brews (an import) is pushed on undostack with it.
+    BrewList brewlist();
+    // The snapshots of the data file in the "backups" folder beside it.
+    SnapshotFolder& snapshotfolder();
 
     // The status bar's text.
     QString statustext() const;
@@ -207,6 +223,9 @@ public slots:
     void Options1Click();
     void AboutKeystaveClick();
 
+    // Restore from backup (tform1_history.cpp).
+    void Restore1Click();
+
 public:
     // The row under a point of the grid's viewport: 1 .. for a data row, 0
     // for the empty area below the last row. Set by a double click for
@@ -232,6 +251,10 @@ private:
     void FormCreate(const StartPaths& paths);
     void placewindow();
     void setbrewcommandsenabled(bool on);
+    void createhistory();
+    void brewschanged(const tbaccrec* select, std::size_t near);
+    void takedailysnapshot();
+    void restorefrom(const Snapshot& snapshot);
 
     // Key preview: the window sees every key before the focused control.
     bool FormKeyDown(QKeyEvent* key);
@@ -239,6 +262,8 @@ private:
     bool overridesshortcut(QKeyEvent* key) const;
 
     std::unique_ptr<DataFile> datafile_;
+    std::unique_ptr<SnapshotFolder> snapshotfolder_;
+    bool snapshotwarned_ = false; // a failed snapshot is reported once a run
     bool searchactive_ = false;
     bool shown_ = false;
     bool destroyed_ = false;

@@ -1,5 +1,7 @@
-// The brew commands: add, edit and delete a brew.
+// The brew commands: add, edit and delete a brew. Each is a step on the undo
+// stack, which carries it out.
 #include <QCoreApplication>
+#include <QUndoStack>
 
 #include <exception>
 
@@ -37,16 +39,10 @@ void TForm1::Addaccount1Click()
         Taddform editor(editorcontext(*this, false), this);
         if (editor.exec() != QDialog::Accepted)
             return;
-        createnewrec(recordlist, editor.accepted());
+        std::vector<std::unique_ptr<tbaccrec>> added;
+        added.push_back(makerecord(editor.accepted()));
         acceptedbatchnum = editor.acceptedbatchno;
-        fillgrid();
-        const QString number = toqs(acceptedbatchnum);
-        for (int row = 1; row < grid->RowCount(); ++row) {
-            if (grid->Cells(0, row) == number) {
-                grid->setRow(row);
-                break;
-            }
-        }
+        undostack->push(new AddBrewsCommand(brewlist(), std::move(added)));
         dosave(datafilename);
         acceptedbatchnum.clear();
     });
@@ -64,9 +60,9 @@ void TForm1::Editaccount1Click()
         if (editor.exec() != QDialog::Accepted)
             return;
         // The whole record is replaced: fields the editor does not show become zero.
-        *recordlist[std::size_t(position)] = *makerecord(editor.accepted());
+        undostack->push(new EditBrewCommand(
+            brewlist(), *recordlist[std::size_t(position)], *makerecord(editor.accepted())));
         dosave(datafilename);
-        fillgrid();
         QCoreApplication::processEvents();
     });
 }
@@ -94,9 +90,6 @@ void TForm1::Deleteaccount1Click()
         + ")\r\rAre you sure you want to delete this entry?";
     if (!messages.askyesno(question))
         return;
-    recordlist.erase(recordlist.begin() + (row - 1));
-    listmodified = true;
-    mygridclear();
-    fillgrid();
-    grid->setRow(grid->RowCount() < row + 1 ? row - 1 : row);
+    // The row that takes the deleted brew's place is selected.
+    undostack->push(new DeleteBrewCommand(brewlist(), *recordlist[std::size_t(row - 1)]));
 }

@@ -13,7 +13,9 @@ void TForm1::Properties1Click()
 // The settings change only on "&Ok"; they reach the store at exit.
 void TForm1::Options1Click()
 {
-    Toptionsform form(OptionsValues { settings.FontSize, settings.MetricUnits, settings.Tips }, this);
+    Toptionsform form(
+        OptionsValues { settings.FontSize, settings.MetricUnits, settings.Tips, settings.SnapshotDays },
+        this);
     if (form.exec() != QDialog::Accepted)
         return;
     const OptionsValues chosen = form.chosen();
@@ -21,6 +23,7 @@ void TForm1::Options1Click()
     fillgrid();
     settings.FontSize = chosen.FontSize;
     settings.MetricUnits = chosen.MetricUnits;
+    settings.SnapshotDays = chosen.snapshotdays;
 }
 
 void TForm1::AboutKeystaveClick()

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <functional>
 
+#include "../records/numberedbrews.h"
 #include "addacc/taddform.h"
 #include "mainform/mainwindow.h"
 
@@ -212,6 +217,135 @@ TEST_F(BrewCommandsTest, AnEmptyListHasNothingToEditOrDelete)
     form->Addaccount1Click();
     EXPECT_EQ(readback().size(), 1u);
     EXPECT_EQ(form->grid->Cells(0, form->selectedrow()), "1");
+}
+
+} // namespace
+
+namespace {
+
+// Undo and redo of the brew commands (Edit > Undo, Edit > Redo).
+class BrewUndoTest : public BrewCommandsTest {
+protected:
+    void deleterow(int row)
+    {
+        form->grid->setRow(row);
+        messages.answers.push_back(Answer::yes);
+        form->Deleteaccount1Click();
+    }
+    std::vector<int> numbers() const { return brewnumbers(form->recordlist); }
+};
+
+TEST_F(BrewUndoTest, UndoneDeleteComesBackInItsPlaceSelectedAndIsSaved)
+{
+    startwith({ 1, 2, 3 });
+    EXPECT_FALSE(form->Undo1->isEnabled());
+    deleterow(2);
+    EXPECT_EQ(form->Undo1->text(), "Undo delete of brew 2");
+    form->Undo1->trigger();
+    EXPECT_EQ(numbers(), (std::vector<int> { 1, 2, 3 }));
+    EXPECT_EQ(form->selectedrow(), 2);
+    EXPECT_TRUE(rowsfollowlist());
+    EXPECT_EQ(form->Redo1->text(), "Redo delete of brew 2");
+
+    form->Redo1->trigger();
+    EXPECT_EQ(numbers(), (std::vector<int> { 1, 3 }));
+    EXPECT_EQ(form->selectedrow(), 2);
+    form->Undo1->trigger();
+    closeform();
+    EXPECT_EQ(readback().size(), 3u);
+}
+
+// The list's order may change between a command and its undo (a sort): the
+// brew comes back at its old position in the new order, and the rows still
+// follow the list.
+TEST_F(BrewUndoTest, UndoAfterASortKeepsRowsAndListTogether)
+{
+    startwith({ 1, 2, 3, 4 });
+    deleterow(1);
+    form->grid->SortByColumn(0, sdDescending);
+    ASSERT_EQ(numbers(), (std::vector<int> { 4, 3, 2 }));
+    form->Undo1->trigger();
+    EXPECT_EQ(form->recordlist.size(), 4u);
+    EXPECT_TRUE(rowsfollowlist());
+    EXPECT_EQ(form->grid->Cells(0, form->selectedrow()), "1");
+}
+
+TEST_F(BrewUndoTest, EditAndAddAreUndoneAndRedone)
+{
+    startwith({ 2, 4 });
+    form->grid->setRow(2);
+    oneditor([](Taddform& editor) {
+        editor.batchnameedit->setText("Pale ale");
+        editor.batchnameedit->setModified(true);
+        editor.okbuttonClick();
+    });
+    form->Editaccount1Click();
+    oneditor([](Taddform& editor) {
+        editor.batchnameedit->setText("Stout");
+        editor.okbuttonClick();
+    });
+    form->Addaccount1Click();
+    EXPECT_EQ(numbers(), (std::vector<int> { 2, 4, 5 }));
+    EXPECT_EQ(form->Undo1->text(), "Undo add of brew 5");
+
+    form->Undo1->trigger();
+    EXPECT_EQ(numbers(), (std::vector<int> { 2, 4 }));
+    EXPECT_EQ(form->Undo1->text(), "Undo edit of brew 4");
+    form->Undo1->trigger();
+    EXPECT_EQ(form->grid->Cells(1, 2), "Brew 4");
+    EXPECT_EQ(form->selectedrow(), 2);
+    form->Redo1->trigger();
+    EXPECT_EQ(form->grid->Cells(1, 2), "Pale ale");
+    form->Undo1->trigger();
+    closeform();
+    const RecordList saved = readback();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(getshortstring(saved[1]->batchname), "Brew 4");
+}
+
+// What an import does: several brews added as one step, taken out and put
+// back together.
+TEST_F(BrewUndoTest, SeveralBrewsAddedAsOneStep)
+{
+    startwith({ 1 });
+    std::vector<std::unique_ptr<tbaccrec>> imported;
+    for (int num : { 7, 8, 9 })
+        imported.push_back(makerecord(brew(num, "Imported")));
+    form->undostack->push(new AddBrewsCommand(form->brewlist(), std::move(imported), "import of 3 brews"));
+    EXPECT_EQ(numbers(), (std::vector<int> { 1, 7, 8, 9 }));
+    EXPECT_EQ(form->selectedrow(), 4);
+    EXPECT_EQ(form->Undo1->text(), "Undo import of 3 brews");
+    form->Undo1->trigger();
+    EXPECT_EQ(numbers(), (std::vector<int> { 1 }));
+    form->Redo1->trigger();
+    EXPECT_EQ(numbers(), (std::vector<int> { 1, 7, 8, 9 }));
+    EXPECT_TRUE(rowsfollowlist());
+}
+
+// Ctrl+Z in a text box is the box's own; on the list it undoes the delete.
+TEST_F(BrewUndoTest, CtrlZInATextBoxStaysTheBoxsOwn)
+{
+    startwith({ 1, 2, 3 });
+    deleterow(3);
+    form->searchedit->setFocus();
+    QTest::keyClicks(form->searchedit, "abc");
+    QTest::keyClick(form->searchedit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(form->searchedit->text(), "abc");
+    EXPECT_EQ(form->recordlist.size(), 2u);
+
+    form->pc->setCurrentWidget(form->shoppingsheet);
+    form->shoppingmemo->setFocus();
+    QTest::keyClicks(form->shoppingmemo, "hops");
+    QTest::keyClick(form->shoppingmemo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(form->shoppingmemo->toPlainText(), "hops");
+    EXPECT_EQ(form->recordlist.size(), 2u);
+
+    form->pc->setCurrentWidget(form->brewssheet);
+    form->grid->setFocus();
+    QTest::keyClick(form->grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->recordlist.size(), 3u);
+    QTest::keyClick(form->grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->recordlist.size(), 2u);
 }
 
 } // namespace

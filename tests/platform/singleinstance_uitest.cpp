@@ -27,15 +27,26 @@ void waitfor(const std::function<bool()>& done, int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// A first copy running in a runtime folder of the test's own, counting the
+// times it is asked to come to the front.
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    QTemporaryDir runtime;
+    SingleInstance first { runtime.path() };
+    int activations = 0;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(first.start(), SingleInstance::Start::first);
+        QObject::connect(&first, &SingleInstance::activate, [this] { ++activations; });
+    }
+    QString socket() const { return runtime.path() + "/malvora.socket"; }
+};
+
 // The real program started as a second copy: it finds the lock taken, tells
 // this copy to come forward and ends at once with code 0.
-TEST(SingleInstance, SecondProgramSignalsTheFirstAndEnds)
+TEST_F(SingleInstanceTest, SecondProgramSignalsTheFirstAndEnds)
 {
-    QTemporaryDir runtime;
-    SingleInstance first(runtime.path());
-    ASSERT_EQ(first.start(), SingleInstance::Start::first);
-    int activations = 0;
-    QObject::connect(&first, &SingleInstance::activate, [&] { ++activations; });
 
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -51,11 +62,8 @@ TEST(SingleInstance, SecondProgramSignalsTheFirstAndEnds)
     EXPECT_EQ(activations, 1);
 }
 
-TEST(SingleInstance, SecondCopyInTheSameFolderIsRefused)
+TEST_F(SingleInstanceTest, SecondCopyInTheSameFolderIsRefused)
 {
-    QTemporaryDir runtime;
-    SingleInstance first(runtime.path());
-    ASSERT_EQ(first.start(), SingleInstance::Start::first);
     SingleInstance second(runtime.path());
     EXPECT_EQ(second.start(), SingleInstance::Start::othertold);
 }
@@ -130,18 +138,13 @@ private:
 
 // A client that keeps sending, the word first or not, is cut off at once: neither
 // its bytes nor the running copy's memory pile up, and nothing is activated.
-TEST(SingleInstance, EndlessClientIsCutOffAndBuffersNothing)
+TEST_F(SingleInstanceTest, EndlessClientIsCutOffAndBuffersNothing)
 {
-    QTemporaryDir runtime;
-    SingleInstance first(runtime.path());
-    ASSERT_EQ(first.start(), SingleInstance::Start::first);
-    int activations = 0;
-    QObject::connect(&first, &SingleInstance::activate, [&] { ++activations; });
 
     const long before = residentbytes();
     constexpr std::size_t flood = std::size_t(256) << 20;
     for (const std::string start : { "MALVORA", "" }) {
-        RawClient client(runtime.path() + "/malvora.socket", start, flood, 'x');
+        RawClient client(socket(), start, flood, 'x');
         waitfor([&] { return client.done(); }, 20000);
         EXPECT_TRUE(client.done());
         EXPECT_LT(client.sent(), flood / 2) << "after \"" << start << "\"";
@@ -152,18 +155,13 @@ TEST(SingleInstance, EndlessClientIsCutOffAndBuffersNothing)
 
 // Clients that connect and say nothing are limited in number and in time; a
 // later copy is heard once they are gone.
-TEST(SingleInstance, SilentClientsAreDroppedAndTheWordStillComesThrough)
+TEST_F(SingleInstanceTest, SilentClientsAreDroppedAndTheWordStillComesThrough)
 {
-    QTemporaryDir runtime;
-    SingleInstance first(runtime.path());
-    ASSERT_EQ(first.start(), SingleInstance::Start::first);
-    int activations = 0;
-    QObject::connect(&first, &SingleInstance::activate, [&] { ++activations; });
 
     std::vector<std::unique_ptr<QLocalSocket>> idle;
     for (int i = 0; i < 3 * SingleInstance::maxclients; ++i) {
         idle.push_back(std::make_unique<QLocalSocket>());
-        idle.back()->connectToServer(runtime.path() + "/malvora.socket");
+        idle.back()->connectToServer(socket());
     }
     waitfor(
         [&] {
