@@ -160,19 +160,20 @@ std::string SnapshotFolder::take(TDateTime now)
 std::string SnapshotFolder::copydatafile(const std::string& target)
 {
     const std::string failed = "The data file could not be copied to \"" + target + "\".";
-    std::ifstream in(datafile_, std::ios::binary);
+    std::unique_ptr<ReadableFile> in = ops_.open(datafile_, false);
     if (!in)
         return failed;
     const std::string temp = target + ".part";
     bool written = false;
     if (std::unique_ptr<WritableFile> out = ops_.create(temp)) {
         std::vector<char> block(copyblock);
+        std::optional<std::size_t> got;
         written = true;
-        while (written && in) {
-            in.read(block.data(), std::streamsize(block.size()));
-            written = in.gcount() == 0 || out->write(block.data(), std::size_t(in.gcount()));
-        }
-        written = out->close() && written && in.eof();
+        do {
+            got = in->read(block.data(), block.size());
+            written = got && (*got == 0 || out->write(block.data(), *got));
+        } while (written && *got == block.size());
+        written = out->close() && written;
     }
     if (written && ops_.rename(temp, target))
         return {};

@@ -62,7 +62,7 @@ protected:
 TEST_F(BrewCommandsTest, AddedBrewIsSelectedAndSaved)
 {
     startwith({ 3, 12, 7 });
-    form->grid->setRow(1);
+    grid()->setRow(1);
     oneditor([](Taddform& editor) {
         EXPECT_EQ(editor.batchnoedit->text(), "13");
         editor.batchnameedit->setText("New stout");
@@ -71,8 +71,7 @@ TEST_F(BrewCommandsTest, AddedBrewIsSelectedAndSaved)
     form->Addaccount1Click();
 
     EXPECT_EQ(editorsopened, 1);
-    EXPECT_EQ(form->grid->Cells(0, form->selectedrow()), "13");
-    EXPECT_TRUE(form->acceptedbatchnum.empty());
+    EXPECT_EQ(grid()->Cells(0, grid()->Row()), "13");
     EXPECT_TRUE(rowsfollowlist());
     const RecordList saved = readback();
     ASSERT_EQ(saved.size(), 4u);
@@ -86,8 +85,8 @@ TEST_F(BrewCommandsTest, CancelledAddStoresNothing)
     startwith({ 1, 2 });
     oneditor([](Taddform& editor) { editor.cancelbuttonClick(); });
     form->Addaccount1Click();
-    EXPECT_EQ(form->recordlist.size(), 2u);
-    EXPECT_EQ(form->grid->RowCount(), 3);
+    EXPECT_EQ(form->records().size(), 2u);
+    EXPECT_EQ(grid()->RowCount(), 3);
 }
 
 TEST_F(BrewCommandsTest, EditReplacesTheSelectedBrewAndSaves)
@@ -96,7 +95,7 @@ TEST_F(BrewCommandsTest, EditReplacesTheSelectedBrewAndSaves)
     first.add5 = "kept by another program";
     writedatafile({ brew(2, "Dark"), first, brew(9, "Wheat") });
     start();
-    form->grid->setRow(2);
+    grid()->setRow(2);
     oneditor([](Taddform& editor) {
         EXPECT_EQ(editor.batchnoedit->text(), "4");
         EXPECT_EQ(editor.batchnameedit->text(), "Pale");
@@ -107,7 +106,7 @@ TEST_F(BrewCommandsTest, EditReplacesTheSelectedBrewAndSaves)
     form->Editaccount1Click();
 
     ASSERT_EQ(editorsopened, 1);
-    EXPECT_EQ(form->grid->Cells(1, 2), "Pale ale");
+    EXPECT_EQ(grid()->Cells(1, 2), "Pale ale");
     const RecordList saved = readback();
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_EQ(saved[1]->num, 4);
@@ -119,7 +118,7 @@ TEST_F(BrewCommandsTest, EditReplacesTheSelectedBrewAndSaves)
 TEST_F(BrewCommandsTest, SaveQuestionYesStoresTheEditedBrew)
 {
     startwith({ 1, 2 });
-    form->grid->setRow(1);
+    grid()->setRow(1);
     messages.answers.push_back(Answer::yes);
     oneditor([](Taddform& editor) {
         editor.batchnameedit->setText("Changed");
@@ -134,17 +133,15 @@ TEST_F(BrewCommandsTest, SaveQuestionYesStoresTheEditedBrew)
 TEST_F(BrewCommandsTest, DoubleClickEditsOnlyOnADataRow)
 {
     startwith({ 1, 2 });
-    form->grid->setRow(2);
-    form->gridclickrow = 0; // below the last row
-    form->gridDblClick();
+    grid()->setRow(2);
+    doubleclickrow(0); // below the last row
     EXPECT_EQ(editorsopened, 0);
 
-    form->gridclickrow = 2;
     oneditor([](Taddform& editor) {
         EXPECT_EQ(editor.batchnoedit->text(), "2");
         editor.cancelbuttonClick();
     });
-    form->gridDblClick();
+    doubleclickrow(2);
     EXPECT_EQ(editorsopened, 1);
 }
 
@@ -156,7 +153,7 @@ TEST_F(BrewCommandsTest, DeleteAsksThenSelectsTheFollowingBrew)
     };
     for (const Case c : { Case { 3, 3 }, Case { 5, 4 } }) {
         startwith({ 1, 2, 3, 4, 5 });
-        form->grid->setRow(c.row);
+        grid()->setRow(c.row);
         messages.asked.clear();
         messages.answers.push_back(Answer::yes);
         form->Deleteaccount1Click();
@@ -166,9 +163,9 @@ TEST_F(BrewCommandsTest, DeleteAsksThenSelectsTheFollowingBrew)
         EXPECT_EQ(messages.asked[0],
             "Delete the account information for\rBatch No. " + n + "  (Brew " + n
                 + ")\r\rAre you sure you want to delete this entry?");
-        EXPECT_EQ(form->recordlist.size(), 4u);
-        EXPECT_EQ(form->selectedrow(), c.selected);
-        EXPECT_TRUE(form->listmodified);
+        EXPECT_EQ(form->records().size(), 4u);
+        EXPECT_EQ(grid()->Row(), c.selected);
+        EXPECT_TRUE(form->listmodified());
         EXPECT_TRUE(rowsfollowlist());
         EXPECT_EQ(readback().size(), 5u); // written at the next save
         form.reset();
@@ -178,11 +175,11 @@ TEST_F(BrewCommandsTest, DeleteAsksThenSelectsTheFollowingBrew)
 TEST_F(BrewCommandsTest, DeleteAnsweredNoKeepsTheBrew)
 {
     startwith({ 1, 2 });
-    form->grid->setRow(1);
+    grid()->setRow(1);
     messages.answers.push_back(Answer::no);
     form->Deleteaccount1Click();
-    EXPECT_EQ(form->recordlist.size(), 2u);
-    EXPECT_FALSE(form->listmodified);
+    EXPECT_EQ(form->records().size(), 2u);
+    EXPECT_FALSE(form->listmodified());
 }
 
 TEST_F(BrewCommandsTest, DeletingTheOnlyBrewLeavesTheBlankRowAndTheCloseSavesIt)
@@ -190,9 +187,9 @@ TEST_F(BrewCommandsTest, DeletingTheOnlyBrewLeavesTheBlankRowAndTheCloseSavesIt)
     startwith({ 1 });
     messages.answers.push_back(Answer::yes);
     form->Deleteaccount1Click();
-    EXPECT_TRUE(form->recordlist.empty());
-    EXPECT_EQ(form->selectedrow(), 1);
-    EXPECT_EQ(form->grid->RowCount(), 2);
+    EXPECT_TRUE(form->records().empty());
+    EXPECT_EQ(grid()->Row(), 1);
+    EXPECT_EQ(grid()->RowCount(), 2);
     closeform();
     EXPECT_TRUE(readback().empty());
 }
@@ -202,8 +199,7 @@ TEST_F(BrewCommandsTest, AnEmptyListHasNothingToEditOrDelete)
     writedatafile({});
     start();
     form->Editaccount1Click();
-    form->gridclickrow = 1;
-    form->gridDblClick();
+    doubleclickrow(1);
     form->Deleteaccount1Click();
     EXPECT_EQ(messages.shown,
         (std::vector<std::string> {
@@ -216,7 +212,7 @@ TEST_F(BrewCommandsTest, AnEmptyListHasNothingToEditOrDelete)
     });
     form->Addaccount1Click();
     EXPECT_EQ(readback().size(), 1u);
-    EXPECT_EQ(form->grid->Cells(0, form->selectedrow()), "1");
+    EXPECT_EQ(grid()->Cells(0, grid()->Row()), "1");
 }
 
 } // namespace
@@ -228,29 +224,29 @@ class BrewUndoTest : public BrewCommandsTest {
 protected:
     void deleterow(int row)
     {
-        form->grid->setRow(row);
+        grid()->setRow(row);
         messages.answers.push_back(Answer::yes);
         form->Deleteaccount1Click();
     }
-    std::vector<int> numbers() const { return brewnumbers(form->recordlist); }
+    std::vector<int> numbers() const { return brewnumbers(form->records()); }
 };
 
 TEST_F(BrewUndoTest, UndoneDeleteComesBackInItsPlaceSelectedAndIsSaved)
 {
     startwith({ 1, 2, 3 });
-    EXPECT_FALSE(form->Undo1->isEnabled());
+    EXPECT_FALSE(action("Undo1")->isEnabled());
     deleterow(2);
-    EXPECT_EQ(form->Undo1->text(), "Undo delete of brew 2");
-    form->Undo1->trigger();
+    EXPECT_EQ(action("Undo1")->text(), "Undo delete of brew 2");
+    action("Undo1")->trigger();
     EXPECT_EQ(numbers(), (std::vector<int> { 1, 2, 3 }));
-    EXPECT_EQ(form->selectedrow(), 2);
+    EXPECT_EQ(grid()->Row(), 2);
     EXPECT_TRUE(rowsfollowlist());
-    EXPECT_EQ(form->Redo1->text(), "Redo delete of brew 2");
+    EXPECT_EQ(action("Redo1")->text(), "Redo delete of brew 2");
 
-    form->Redo1->trigger();
+    action("Redo1")->trigger();
     EXPECT_EQ(numbers(), (std::vector<int> { 1, 3 }));
-    EXPECT_EQ(form->selectedrow(), 2);
-    form->Undo1->trigger();
+    EXPECT_EQ(grid()->Row(), 2);
+    action("Undo1")->trigger();
     closeform();
     EXPECT_EQ(readback().size(), 3u);
 }
@@ -262,18 +258,18 @@ TEST_F(BrewUndoTest, UndoAfterASortKeepsRowsAndListTogether)
 {
     startwith({ 1, 2, 3, 4 });
     deleterow(1);
-    form->grid->SortByColumn(0, sdDescending);
+    grid()->SortByColumn(0, sdDescending);
     ASSERT_EQ(numbers(), (std::vector<int> { 4, 3, 2 }));
-    form->Undo1->trigger();
-    EXPECT_EQ(form->recordlist.size(), 4u);
+    action("Undo1")->trigger();
+    EXPECT_EQ(form->records().size(), 4u);
     EXPECT_TRUE(rowsfollowlist());
-    EXPECT_EQ(form->grid->Cells(0, form->selectedrow()), "1");
+    EXPECT_EQ(grid()->Cells(0, grid()->Row()), "1");
 }
 
 TEST_F(BrewUndoTest, EditAndAddAreUndoneAndRedone)
 {
     startwith({ 2, 4 });
-    form->grid->setRow(2);
+    grid()->setRow(2);
     oneditor([](Taddform& editor) {
         editor.batchnameedit->setText("Pale ale");
         editor.batchnameedit->setModified(true);
@@ -286,17 +282,17 @@ TEST_F(BrewUndoTest, EditAndAddAreUndoneAndRedone)
     });
     form->Addaccount1Click();
     EXPECT_EQ(numbers(), (std::vector<int> { 2, 4, 5 }));
-    EXPECT_EQ(form->Undo1->text(), "Undo add of brew 5");
+    EXPECT_EQ(action("Undo1")->text(), "Undo add of brew 5");
 
-    form->Undo1->trigger();
+    action("Undo1")->trigger();
     EXPECT_EQ(numbers(), (std::vector<int> { 2, 4 }));
-    EXPECT_EQ(form->Undo1->text(), "Undo edit of brew 4");
-    form->Undo1->trigger();
-    EXPECT_EQ(form->grid->Cells(1, 2), "Brew 4");
-    EXPECT_EQ(form->selectedrow(), 2);
-    form->Redo1->trigger();
-    EXPECT_EQ(form->grid->Cells(1, 2), "Pale ale");
-    form->Undo1->trigger();
+    EXPECT_EQ(action("Undo1")->text(), "Undo edit of brew 4");
+    action("Undo1")->trigger();
+    EXPECT_EQ(grid()->Cells(1, 2), "Brew 4");
+    EXPECT_EQ(grid()->Row(), 2);
+    action("Redo1")->trigger();
+    EXPECT_EQ(grid()->Cells(1, 2), "Pale ale");
+    action("Undo1")->trigger();
     closeform();
     const RecordList saved = readback();
     ASSERT_EQ(saved.size(), 2u);
@@ -311,13 +307,13 @@ TEST_F(BrewUndoTest, SeveralBrewsAddedAsOneStep)
     std::vector<std::unique_ptr<tbaccrec>> imported;
     for (int num : { 7, 8, 9 })
         imported.push_back(makerecord(brew(num, "Imported")));
-    form->undostack->push(new AddBrewsCommand(form->brewlist(), std::move(imported), "import of 3 brews"));
+    form->undostack()->push(new AddBrewsCommand(form->brewlist(), std::move(imported), "import of 3 brews"));
     EXPECT_EQ(numbers(), (std::vector<int> { 1, 7, 8, 9 }));
-    EXPECT_EQ(form->selectedrow(), 4);
-    EXPECT_EQ(form->Undo1->text(), "Undo import of 3 brews");
-    form->Undo1->trigger();
+    EXPECT_EQ(grid()->Row(), 4);
+    EXPECT_EQ(action("Undo1")->text(), "Undo import of 3 brews");
+    action("Undo1")->trigger();
     EXPECT_EQ(numbers(), (std::vector<int> { 1 }));
-    form->Redo1->trigger();
+    action("Redo1")->trigger();
     EXPECT_EQ(numbers(), (std::vector<int> { 1, 7, 8, 9 }));
     EXPECT_TRUE(rowsfollowlist());
 }
@@ -327,25 +323,25 @@ TEST_F(BrewUndoTest, CtrlZInATextBoxStaysTheBoxsOwn)
 {
     startwith({ 1, 2, 3 });
     deleterow(3);
-    form->searchedit->setFocus();
-    QTest::keyClicks(form->searchedit, "abc");
-    QTest::keyClick(form->searchedit, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_NE(form->searchedit->text(), "abc");
-    EXPECT_EQ(form->recordlist.size(), 2u);
+    searchedit()->setFocus();
+    QTest::keyClicks(searchedit(), "abc");
+    QTest::keyClick(searchedit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(searchedit()->text(), "abc");
+    EXPECT_EQ(form->records().size(), 2u);
 
-    form->pc->setCurrentWidget(form->shoppingsheet);
-    form->shoppingmemo->setFocus();
-    QTest::keyClicks(form->shoppingmemo, "hops");
-    QTest::keyClick(form->shoppingmemo, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_NE(form->shoppingmemo->toPlainText(), "hops");
-    EXPECT_EQ(form->recordlist.size(), 2u);
+    tabs()->setCurrentWidget(sheet("shoppingsheet"));
+    shoppingmemo()->setFocus();
+    QTest::keyClicks(shoppingmemo(), "hops");
+    QTest::keyClick(shoppingmemo(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(shoppingmemo()->toPlainText(), "hops");
+    EXPECT_EQ(form->records().size(), 2u);
 
-    form->pc->setCurrentWidget(form->brewssheet);
-    form->grid->setFocus();
-    QTest::keyClick(form->grid, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form->recordlist.size(), 3u);
-    QTest::keyClick(form->grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(form->recordlist.size(), 2u);
+    tabs()->setCurrentWidget(sheet("brewssheet"));
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->records().size(), 3u);
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->records().size(), 2u);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ class RestoreTest : public MainWindowTest {
 protected:
     std::string backups() const { return fs::path(datafile()).parent_path() / "backups"; }
 
-    std::vector<int> numbers() const { return brewnumbers(form->recordlist); }
+    std::vector<int> numbers() const { return brewnumbers(form->records()); }
 
     // Runs File > "Restore from backup..." and acts on its dialog.
     void inrestoredialog(std::function<void(RestoreDialog&)> act)
@@ -35,7 +35,7 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        form->Restore1->trigger();
+        action("Restore1")->trigger();
     }
 };
 
@@ -44,23 +44,31 @@ TEST_F(RestoreTest, FirstSaveOfTheDayKeepsTheFileAsItWas)
 {
     writedatafile({ brew(1, "Pale"), brew(2, "Stout") });
     start();
-    form->dosave(datafile());
-    form->dosave(datafile());
+    form->save();
+    form->save();
     SnapshotFolder folder(datafile());
     ASSERT_EQ(folder.list().size(), 1u);
     EXPECT_EQ(folder.list()[0].brews, 2u);
 
     clock.set(clock.now() + 1);
-    form->settings.SnapshotDays = 0;
-    form->dosave(datafile());
-    EXPECT_EQ(folder.list().size(), 1u) << "0 days: no snapshots";
+    form->save();
+    EXPECT_EQ(folder.list().size(), 2u) << "the next day";
+}
+
+TEST_F(RestoreTest, NoSnapshotsWhenTurnedOff)
+{
+    storesettings({ { "SnapshotDays", "0" } });
+    writedatafile({ brew(1, "Pale") });
+    start();
+    form->save();
+    EXPECT_TRUE(SnapshotFolder(datafile()).list().empty());
 }
 
 TEST_F(RestoreTest, DialogListsSnapshotsAndShowsTheChosenOnesBrews)
 {
     writedatafile({ brew(1, "Pale"), brew(2, "Stout") });
     start();
-    form->dosave(datafile());
+    form->save();
     std::ofstream(backups() + "/malvora-2025-01-14-080000.dat") << "garbage";
     inrestoredialog([](RestoreDialog& dialog) {
         ASSERT_EQ(dialog.snapshotlist->rowCount(), 2);
@@ -85,12 +93,12 @@ TEST_F(RestoreTest, RestoreBringsBackTheSnapshotAndKeepsTheCurrentFile)
 {
     writedatafile({ brew(1, "Pale"), brew(2, "Stout") }, "malt");
     start();
-    form->dosave(datafile()); // today's snapshot: brews 1 and 2
+    form->save(); // today's snapshot: brews 1 and 2
     messages.answers.push_back(Answer::yes);
-    form->grid->setRow(1);
+    grid()->setRow(1);
     form->Deleteaccount1Click();
-    form->shoppingmemo->setPlainText("hops");
-    ASSERT_TRUE(form->undostack->canUndo());
+    shoppingmemo()->setPlainText("hops");
+    ASSERT_TRUE(form->undostack()->canUndo());
 
     clock.set(clock.now() + 1.0 / 24);
     messages.answers.push_back(Answer::no);
@@ -100,8 +108,8 @@ TEST_F(RestoreTest, RestoreBringsBackTheSnapshotAndKeepsTheCurrentFile)
     messages.answers.push_back(Answer::yes);
     inrestoredialog([](RestoreDialog& dialog) { dialog.restorebutton->click(); });
     EXPECT_EQ(numbers(), (std::vector<int> { 1, 2 }));
-    EXPECT_EQ(form->shoppingmemo->toPlainText(), "malt");
-    EXPECT_FALSE(form->undostack->canUndo());
+    EXPECT_EQ(shoppingmemo()->toPlainText(), "malt");
+    EXPECT_FALSE(form->undostack()->canUndo());
     EXPECT_TRUE(rowsfollowlist());
 
     FakeMessages quiet;

@@ -8,6 +8,7 @@
 #include "base/calendar.h"
 #include "records/datafile.h"
 #include "snapshots/snapshotfolder.h"
+#include "tests/support/fakefileops.h"
 #include "tests/support/fakemessages.h"
 
 namespace fs = std::filesystem;
@@ -127,31 +128,18 @@ TEST_F(SnapshotFolderTest, UnreadableSnapshotsAreListedAsSuchAndOtherFilesIgnore
     EXPECT_EQ(list[2].size, 15u);
 }
 
-// A copy that cannot be written completely leaves no snapshot and no part.
+// A copy that cannot be read or written whole leaves no snapshot and no part.
 TEST_F(SnapshotFolderTest, FailedCopyLeavesNothingAndSaysSo)
 {
-    struct FullDisk : FileOps {
-        struct File : WritableFile {
-            bool write(const void*, std::size_t) override { return false; }
-            bool close() override { return true; }
-        };
-        bool exists(const std::string& p) override { return realfileops().exists(p); }
-        std::unique_ptr<WritableFile> create(const std::string& p) override
-        {
-            std::ofstream(p) << "part";
-            return std::make_unique<File>();
-        }
-        bool remove(const std::string& p) override { return realfileops().remove(p); }
-        bool rename(const std::string& a, const std::string& b) override
-        {
-            return realfileops().rename(a, b);
-        }
-        bool link(const std::string& a, const std::string& b) override { return realfileops().link(a, b); }
-    } full;
-    writedata(2);
-    SnapshotFolder failing(datafile(), full);
-    EXPECT_NE(failing.beforesave(at(15), 30), "");
-    EXPECT_TRUE(fs::is_empty(failing.folder()));
+    for (const bool reading : { false, true }) {
+        FaultyFileOps faulty;
+        (reading ? faulty.failingread : faulty.failingwrite) = 0;
+        faulty.failerror = ENOSPC;
+        writedata(2);
+        SnapshotFolder failing(datafile(), faulty);
+        EXPECT_NE(failing.beforesave(at(15), 30), "") << reading;
+        EXPECT_TRUE(fs::is_empty(failing.folder())) << reading;
+    }
 }
 
 } // namespace
