@@ -1,3 +1,8 @@
+#include <QCoreApplication>
+
+#include <cstdio>
+
+#include "app/commandline.h"
 #include "mainform/tform1.h"
 #include "platform/guardedapplication.h"
 #include "platform/qtclock.h"
@@ -7,15 +12,55 @@
 #include "platform/singleinstance.h"
 #include "platform/systemlocale.h"
 #include "platform/terminationsignals.h"
+#include "platform/themeicons.h"
+
+namespace {
+
+QStringList argumentlist(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+void setnames()
+{
+    QCoreApplication::setOrganizationName("Orvanti");
+    QCoreApplication::setApplicationName("Malvora");
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // The command line is read before anything needs a display, so --help
+    // and --version answer in any terminal.
+    const CommandLine line = readcommandline(argumentlist(argc, argv));
+    print(stdout, line.output);
+    print(stderr, line.error);
+    if (line.exitnow)
+        return line.exitcode;
+    if (line.showpaths) {
+        QCoreApplication core(argc, argv);
+        setnames();
+        print(stdout, describepaths(systemstartpaths()));
+        return 0;
+    }
+
     QtMessages messages;
     GuardedApplication app(argc, argv, messages);
-    QApplication::setOrganizationName("Orvanti");
-    QApplication::setApplicationName("Malvora");
+    setnames();
     QApplication::setApplicationDisplayName("Malvora");
     TerminationSignals termination;
+    // Every window takes this icon, and the desktop ties them to the entry.
+    QApplication::setWindowIcon(applicationicon());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationid));
 
     SingleInstance instance;
     switch (instance.start()) {

@@ -41,13 +41,16 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     largeradiobutton = radio("largeradiobutton", tr("Large"), this);
     metricrb = radio("metricrb", tr("°C, litres, grams"), this);
     nonmetricrb = radio("nonmetricrb", tr("°F, gallons, ounces"), this);
+    desktopcoloursrb = radio("desktopcoloursrb", tr("As the &desktop"), this);
+    lightcoloursrb = radio("lightcoloursrb", tr("&Light"), this);
+    darkcoloursrb = radio("darkcoloursrb", tr("D&ark"), this);
     hintscheckbox = new QCheckBox(tr("Show toolbar tips"), this);
     hintscheckbox->setObjectName("hintscheckbox");
     snapshotdaysspin = new QSpinBox(this);
     snapshotdaysspin->setObjectName("snapshotdaysspin");
     snapshotdaysspin->setRange(0, maxsnapshotdays);
     snapshotdaysspin->setSpecialValueText(tr("off"));
-    auto* snapshotlabel = new QLabel(tr("&Daily snapshots kept (days):"), this);
+    auto* snapshotlabel = new QLabel(tr("Daily sna&pshots kept (days):"), this);
     snapshotlabel->setBuddy(snapshotdaysspin);
     Button2 = new QPushButton(tr("&Ok"), this);
     Button2->setObjectName("Button2");
@@ -58,6 +61,9 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pairgroup(tr("Report font size"), smallradiobutton, largeradiobutton, this));
     layout->addWidget(pairgroup(tr("Measures"), metricrb, nonmetricrb, this));
+    QGroupBox* colours = pairgroup(tr("Colours"), desktopcoloursrb, lightcoloursrb, this);
+    colours->layout()->addWidget(darkcoloursrb);
+    layout->addWidget(colours);
     layout->addWidget(hintscheckbox);
     auto* snapshotrow = new QHBoxLayout;
     snapshotrow->addWidget(snapshotlabel);
@@ -72,6 +78,7 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
 
     (current.FontSize == smallfontsize ? smallradiobutton : largeradiobutton)->setChecked(true);
     (current.MetricUnits ? metricrb : nonmetricrb)->setChecked(true);
+    colourbutton(current.colours)->setChecked(true);
     hintscheckbox->setChecked(current.tips);
     snapshotdaysspin->setValue(current.snapshotdays);
     showtips(current.tips);
@@ -84,8 +91,24 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
 
 OptionsValues Toptionsform::chosen() const
 {
+    const ColourScheme colours = lightcoloursrb->isChecked() ? ColourScheme::light
+        : darkcoloursrb->isChecked()                         ? ColourScheme::dark
+                                                             : ColourScheme::desktop;
     return { smallradiobutton->isChecked() ? smallfontsize : largefontsize, metricrb->isChecked(),
-        hintscheckbox->isChecked(), snapshotdaysspin->value() };
+        hintscheckbox->isChecked(), colours, snapshotdaysspin->value() };
+}
+
+QRadioButton* Toptionsform::colourbutton(ColourScheme scheme) const
+{
+    switch (scheme) {
+    case ColourScheme::light:
+        return lightcoloursrb;
+    case ColourScheme::dark:
+        return darkcoloursrb;
+    case ColourScheme::desktop:
+        break;
+    }
+    return desktopcoloursrb;
 }
 
 void Toptionsform::hintscheckboxClick()

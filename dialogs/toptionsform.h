@@ -1,4 +1,4 @@
-// The Options dialog: report font size, units and tool tips.
+// The Options dialog: report font size, units, colours and tool tips.
 #pragma once
 
 #include <QDialog>
@@ -22,6 +22,9 @@ public:
     QRadioButton* largeradiobutton = nullptr;
     QRadioButton* metricrb = nullptr;
     QRadioButton* nonmetricrb = nullptr;
+    QRadioButton* desktopcoloursrb = nullptr;
+    QRadioButton* lightcoloursrb = nullptr;
+    QRadioButton* darkcoloursrb = nullptr;
     QCheckBox* hintscheckbox = nullptr;
     QSpinBox* snapshotdaysspin = nullptr; // daily snapshots kept, in days; 0 is "off"
     QPushButton* Button2 = nullptr;
@@ -33,4 +36,5 @@ public slots:
 
 private:
     void showtips(bool on);
+    QRadioButton* colourbutton(ColourScheme scheme) const;
 };

@@ -14,8 +14,10 @@ void TForm1::Properties1Click()
 // The settings change only on "&Ok"; they reach the store at exit.
 void TForm1::Options1Click()
 {
-    Toptionsform form(
-        OptionsValues { settings_.FontSize, settings_.MetricUnits, settings_.Tips, settings_.SnapshotDays },
+    Toptionsform form(OptionsValues { .FontSize = settings_.FontSize,
+                          .MetricUnits = settings_.MetricUnits,
+                          .tips = settings_.Tips,
+                          .snapshotdays = settings_.SnapshotDays },
         this);
     if (form.exec() != QDialog::Accepted)
         return;
@@ -25,6 +27,7 @@ void TForm1::Options1Click()
     settings_.FontSize = chosen.FontSize;
     settings_.MetricUnits = chosen.MetricUnits;
     settings_.SnapshotDays = chosen.snapshotdays;
+    refreshstatistics();
 }
 
 void TForm1::AboutKeystaveClick()

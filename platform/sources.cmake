@@ -8,7 +8,11 @@ list(APPEND MALVORA_UI_SOURCES
   platform/qtext.cpp
   platform/qtmessages.cpp
   platform/qtclock.cpp
+  platform/readablecolour.cpp
   platform/guardedapplication.cpp
+  platform/slotguard.cpp
+  platform/colourscheme.cpp
+  platform/digitvalidator.cpp
   platform/linklabel.cpp
   platform/qtsettingsstore.cpp
   platform/qtstartpaths.cpp
@@ -16,4 +20,5 @@ list(APPEND MALVORA_UI_SOURCES
   platform/singleinstance.cpp
   platform/systemlocale.cpp
   platform/terminationsignals.cpp
+  platform/themeicons.cpp
 )
