@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "dialogs/centre.h"
@@ -44,6 +46,12 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     darkcoloursrb = radio("darkcoloursrb", tr("D&ark"), this);
     hintscheckbox = new QCheckBox(tr("Show toolbar tips"), this);
     hintscheckbox->setObjectName("hintscheckbox");
+    snapshotdaysspin = new QSpinBox(this);
+    snapshotdaysspin->setObjectName("snapshotdaysspin");
+    snapshotdaysspin->setRange(0, maxsnapshotdays);
+    snapshotdaysspin->setSpecialValueText(tr("off"));
+    auto* snapshotlabel = new QLabel(tr("Daily sna&pshots kept (days):"), this);
+    snapshotlabel->setBuddy(snapshotdaysspin);
     Button2 = new QPushButton(tr("&Ok"), this);
     Button2->setObjectName("Button2");
     Button2->setDefault(true);
@@ -57,6 +65,10 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     colours->layout()->addWidget(darkcoloursrb);
     layout->addWidget(colours);
     layout->addWidget(hintscheckbox);
+    auto* snapshotrow = new QHBoxLayout;
+    snapshotrow->addWidget(snapshotlabel);
+    snapshotrow->addWidget(snapshotdaysspin);
+    layout->addLayout(snapshotrow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button2);
@@ -68,6 +80,7 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     (current.MetricUnits ? metricrb : nonmetricrb)->setChecked(true);
     colourbutton(current.colours)->setChecked(true);
     hintscheckbox->setChecked(current.tips);
+    snapshotdaysspin->setValue(current.snapshotdays);
     showtips(current.tips);
 
     connect(hintscheckbox, &QCheckBox::clicked, this, &Toptionsform::hintscheckboxClick);
@@ -82,7 +95,7 @@ OptionsValues Toptionsform::chosen() const
         : darkcoloursrb->isChecked()                         ? ColourScheme::dark
                                                              : ColourScheme::desktop;
     return { smallradiobutton->isChecked() ? smallfontsize : largefontsize, metricrb->isChecked(),
-        hintscheckbox->isChecked(), colours };
+        hintscheckbox->isChecked(), colours, snapshotdaysspin->value() };
 }
 
 QRadioButton* Toptionsform::colourbutton(ColourScheme scheme) const

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 class Toptionsform : public QDialog {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     QRadioButton* lightcoloursrb = nullptr;
     QRadioButton* darkcoloursrb = nullptr;
     QCheckBox* hintscheckbox = nullptr;
+    QSpinBox* snapshotdaysspin = nullptr; // daily snapshots kept, in days; 0 is "off"
     QPushButton* Button2 = nullptr;
     QPushButton* cancelbutton = nullptr;
 

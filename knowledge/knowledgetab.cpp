@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <climits>
 #include <optional>
+#include <vector>
 
 #include "base/messages.h"
 #include "base/paths.h"
@@ -59,6 +60,7 @@ public:
         tab_.kbsearchbutton->setText(tr("&Search"));
         if (!started_)
             return;
+        addwaiting();
         tab_.pb->hide();
         tab_.kblb->setUpdatesEnabled(true);
         tab_.kbedit->update();
@@ -79,11 +81,18 @@ public:
         tab_.kblb->setUpdatesEnabled(false);
     }
 
+    // The first screenful goes into the list at once and is drawn; later
+    // entries wait here until the search ends, so that no pause lays out the
+    // whole list again and the search stays linear in its matches.
     void found(const KbEntry& entry, bool attop) override
     {
         auto* item = new QListWidgetItem(fromansi(entry.title));
         item->setToolTip(item->text()); // long titles are cut off by the list's edge
         item->setData(startrole, QVariant::fromValue<qint64>(entry.start));
+        if (tab_.kblb->count() > firstscreenful) {
+            (attop ? waitingtop_ : waitingend_).push_back(item);
+            return;
+        }
         const QSignalBlocker block(tab_.kblb);
         tab_.kblb->insertItem(attop ? 0 : tab_.kblb->count(), item);
         if (tab_.kblb->count() == firstscreenful + 1) {
@@ -106,11 +115,25 @@ public:
 private:
     static QString tr(const char* text) { return KnowledgeTab::tr(text); }
 
+    // A later entry found at the top goes above the earlier ones.
+    void addwaiting()
+    {
+        const QSignalBlocker block(tab_.kblb);
+        for (QListWidgetItem* item : waitingtop_)
+            tab_.kblb->insertItem(0, item);
+        for (QListWidgetItem* item : waitingend_)
+            tab_.kblb->addItem(item);
+        waitingtop_.clear();
+        waitingend_.clear();
+    }
+
     KnowledgeTab& tab_;
     const bool windowshown_;
     bool started_ = false;
     int shift_ = 0; // progress bar units are bytes >> shift_, to fit an int
     std::optional<BusyCursor> wait_;
+    std::vector<QListWidgetItem*> waitingtop_; // in the order found
+    std::vector<QListWidgetItem*> waitingend_;
 };
 
 KnowledgeTab::KnowledgeTab(std::string programdir, Messages& messages, QWidget* parent)
@@ -153,6 +176,7 @@ void KnowledgeTab::createControls()
     kblb = new QListWidget(this);
     kblb->setObjectName("kblb");
     kblb->setFixedWidth(searchboxwidth);
+    kblb->setUniformItemSizes(true); // one line each: laid out without measuring every entry
 
     matcheslabel = new QLabel(tr("Matches:"), this);
     matcheslabel->setObjectName("matcheslabel");

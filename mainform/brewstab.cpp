@@ -23,6 +23,7 @@
 #include "mainform/tsortgrid.h"
 #include "platform/qtext.h"
 #include "reports/brewsreport.h"
+#include "undo/brewedits.h"
 
 namespace {
 
@@ -115,18 +116,13 @@ void BrewsTab::addbrew(const BrewFields& fields)
     fillgrid();
 }
 
-void BrewsTab::replacebrew(int position, const BrewFields& fields)
+void BrewsTab::relist(const tbaccrec* select, std::size_t near)
 {
-    *recordlist_[std::size_t(position)] = *makerecord(fields);
-}
-
-void BrewsTab::deletebrew(int position)
-{
-    const int row = position + 1;
-    recordlist_.erase(recordlist_.begin() + position);
     mygridclear();
     fillgrid();
-    grid_->setRow(grid_->RowCount() < row + 1 ? row - 1 : row);
+    const auto at = select ? findrecord(recordlist_, select) : std::nullopt;
+    const int lastrow = grid_->RowCount() - 1;
+    grid_->setRow(std::max(1, at ? int(*at) + 1 : std::min(int(near) + 1, lastrow)));
 }
 
 int BrewsTab::selectedposition() const

@@ -39,12 +39,12 @@ public:
     void setrecords(RecordList list);
     // Adds a brew at the end of the list and lists it.
     void addbrew(const BrewFields& fields);
-    // Replaces the whole brew at `position`: fields the editor does not show
-    // become zero. The list is drawn again by fillgrid().
-    void replacebrew(int position, const BrewFields& fields);
-    // Removes the brew at `position` and selects the row that follows it, or
-    // the new last row.
-    void deletebrew(int position);
+    // The brews to change in place (undo and redo); relist() shows them again.
+    RecordList& changeablerecords() { return recordlist_; }
+    // Lists the brews again after a change in place, and selects the row of
+    // `select`, or when null the row at list position `near` (the new last
+    // row when the list is shorter).
+    void relist(const tbaccrec* select, std::size_t near);
 
     // The list position of the selected row's brew; out of range when the
     // list is empty.

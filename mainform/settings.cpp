@@ -5,6 +5,7 @@
 
 #include "base/formatsettings.h"
 #include "base/settingsstore.h"
+#include "dialogs/optionsvalues.h"
 
 namespace {
 
@@ -107,6 +108,9 @@ void readsettings(SettingsStore& store, Settings& settings, WindowPlace& place)
     if (const auto value = readtext(store, "Hiding"))
         settings.Hiding = *value == "1" ? 1 : *value == "2" ? 2 : 3;
 
+    if (const auto days = readnumber(store, "SnapshotDays"); days && *days >= 0 && *days <= maxsnapshotdays)
+        settings.SnapshotDays = *days;
+
     if (const auto bytes = store.readbinary("ColWidths"))
         decodecolwidths(*bytes, settings.ColWidths);
 
@@ -146,5 +150,6 @@ bool writesettings(SettingsStore& store, const Settings& settings, const WindowP
     store.writestring("HideDelay", std::to_string(settings.HideDelay));
     store.writebinary("ColWidths", encodecolwidths(settings.ColWidths));
     store.writestring("Colours", std::to_string(settings.Colours));
+    store.writestring("SnapshotDays", std::to_string(settings.SnapshotDays));
     return store.sync();
 }

@@ -34,6 +34,7 @@ struct Settings {
     bool CopyOnClick = true;
     std::string LastFile;
     int Colours = 0; // 0 the desktop's, 1 light, 2 dark (a ColourScheme)
+    int SnapshotDays = 30; // daily snapshots of the data file kept; 0 takes none
     // Held by the window and its list; kept here between reading and applying.
     bool Tips = true;
     int SortColumn = 0;

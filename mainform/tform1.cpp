@@ -27,6 +27,7 @@
 #include "platform/qtext.h"
 #include "platform/shell.h"
 #include "records/datafile.h"
+#include "snapshots/snapshotfolder.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     QWidget::setTabOrder(brews_->searchedit(), brews_->searchbutton());
     QWidget::setTabOrder(brews_->searchbutton(), pc_->tabBar());
     connectcommands();
+    createhistory();
     FormCreate(services.paths);
 }
 

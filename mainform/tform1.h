@@ -8,7 +8,8 @@
 // shutdown), tform1_brews.cpp (adding, editing and deleting brews through the
 // editor), tform1_reports.cpp and tform1_dialogs.cpp (the reports and the
 // dialogs the menus open), tform1_cellar.cpp (the Cellar tab and the
-// Statistics window, both following the brews).
+// Statistics window, both following the brews), tform1_history.cpp (undo
+// and redo, the daily snapshots of the data file and their restore).
 #pragma once
 
 #include <QMainWindow>
@@ -23,6 +24,7 @@
 #include "mainform/settings.h"
 #include "platform/startpaths.h"
 #include "records/recordlist.h"
+#include "undo/brewcommands.h"
 
 class BrewsTab;
 class CellarTab;
@@ -36,6 +38,9 @@ class QKeyEvent;
 class QLabel;
 class QTabWidget;
 class QTimer;
+class QUndoStack;
+class SnapshotFolder;
+struct Snapshot;
 class ReportLines;
 struct EditorContext;
 struct ScreenRect;
@@ -74,6 +79,14 @@ public:
     void save();
     // Brews were deleted since the last save.
     bool listmodified() const { return listmodified_; }
+
+    // The adds, edits and deletes of brews since start-up, for Edit > Undo
+    // and Redo. A command that adds brews (an import) is pushed on it with
+    // brewlist(): see undo/brewcommands.h.
+    QUndoStack* undostack() const { return undostack_; }
+    BrewList brewlist();
+    // The snapshots of the data file in the "backups" folder beside it.
+    SnapshotFolder& snapshotfolder();
 
     const Settings& settings() const { return settings_; }
     // The data file, decided at start-up; the file last loaded or saved
@@ -118,6 +131,7 @@ public slots:
     void Properties1Click();
     void Options1Click();
     void AboutKeystaveClick();
+    void Restore1Click();
     void Statistics1Click();
     // The hiding timer: in hiding mode 1 the list is blanked.
     void TimerTimer();
@@ -158,6 +172,11 @@ private:
     // tform1_brews.cpp
     EditorContext editorcontext(int position, bool editing);
 
+    // tform1_history.cpp
+    void createhistory();
+    void brewschanged(const tbaccrec* select, std::size_t near);
+    void takedailysnapshot();
+    void restorefrom(const Snapshot& snapshot);
     // tform1_cellar.cpp
     void createcellartab();
     void cellarsheetEnter();
@@ -182,6 +201,9 @@ private:
     std::string currentfile_;
     std::unique_ptr<DataFile> datafile_;
     bool listmodified_ = false;
+    QUndoStack* undostack_ = nullptr;
+    std::unique_ptr<SnapshotFolder> snapshotfolder_;
+    bool snapshotwarned_ = false; // a failed snapshot is reported once a run
 
     MainCommands commands_;
     QTabWidget* pc_ = nullptr;

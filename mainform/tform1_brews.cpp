@@ -1,6 +1,7 @@
 // The brew commands: add, edit and delete a brew, the first two through the
-// editor.
+// editor. Each is a step on the undo stack, which carries it out.
 #include <QCoreApplication>
+#include <QUndoStack>
 
 #include "addacc/taddform.h"
 #include "base/messages.h"
@@ -24,7 +25,9 @@ void TForm1::Addaccount1Click()
         Taddform editor(editorcontext(brews_->selectedposition(), false), this);
         if (editor.exec() != QDialog::Accepted)
             return;
-        brews_->addbrew(editor.accepted());
+        std::vector<std::unique_ptr<tbaccrec>> added;
+        added.push_back(makerecord(editor.accepted()));
+        undostack_->push(new AddBrewsCommand(brewlist(), std::move(added)));
         brews_->selectnumber(toqs(editor.acceptedbatchno));
         save();
     });
@@ -47,9 +50,10 @@ void TForm1::editbrew(int position)
         Taddform editor(editorcontext(position, true), this);
         if (editor.exec() != QDialog::Accepted)
             return;
-        brews_->replacebrew(position, editor.accepted());
+        // The whole record is replaced: fields the editor does not show become zero.
+        tbaccrec& rec = *brews_->changeablerecords()[std::size_t(position)];
+        undostack_->push(new EditBrewCommand(brewlist(), rec, *makerecord(editor.accepted())));
         save();
-        brews_->fillgrid();
         QCoreApplication::processEvents();
     });
 }
@@ -66,6 +70,6 @@ void TForm1::Deleteaccount1Click()
         + ")\r\rAre you sure you want to delete this entry?";
     if (!messages_.askyesno(question))
         return;
-    brews_->deletebrew(position);
-    listmodified_ = true;
+    // The row that takes the deleted brew's place is selected.
+    undostack_->push(new DeleteBrewCommand(brewlist(), *brews_->records()[std::size_t(position)]));
 }

@@ -15,8 +15,11 @@ void TForm1::Properties1Click()
 // The settings change only on "&Ok"; they reach the store at exit.
 void TForm1::Options1Click()
 {
-    Toptionsform form(OptionsValues { settings_.FontSize, settings_.MetricUnits, settings_.Tips,
-                          ColourScheme(settings_.Colours) },
+    Toptionsform form(OptionsValues { .FontSize = settings_.FontSize,
+                          .MetricUnits = settings_.MetricUnits,
+                          .tips = settings_.Tips,
+                          .colours = ColourScheme(settings_.Colours),
+                          .snapshotdays = settings_.SnapshotDays },
         this);
     if (form.exec() != QDialog::Accepted)
         return;
@@ -29,6 +32,7 @@ void TForm1::Options1Click()
         settings_.Colours = int(chosen.colours);
         applycolourscheme(chosen.colours);
     }
+    settings_.SnapshotDays = chosen.snapshotdays;
     refreshstatistics();
 }
 

@@ -74,6 +74,7 @@ void TForm1::dosave(const std::string& name)
 {
     if (!datafile_ || datafile_->path() != name)
         datafile_ = std::make_unique<DataFile>(name);
+    takedailysnapshot();
     if (datafile_->save(brews_->records(), shopping_->filetext(), settings_.CreateBackups, messages_)) {
         listmodified_ = false;
         currentfile_ = name;

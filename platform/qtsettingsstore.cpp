@@ -48,8 +48,11 @@ void QtSettingsStore::writebinary(const std::string& name, const std::string& by
     settings_.setValue(toqs(name), QByteArray(bytes.data(), qsizetype(bytes.size())));
 }
 
+// A file with a syntax error reads as far as it can and reports a format
+// error for as long as the object lives, even once it has been written anew:
+// only an access error says the values did not reach the file.
 bool QtSettingsStore::sync()
 {
     settings_.sync();
-    return settings_.status() == QSettings::NoError;
+    return settings_.status() != QSettings::AccessError;
 }

@@ -6,57 +6,116 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
+
+#include "platform/instancefolder.h"
+#include "platform/qtext.h"
 
 namespace {
 
 const QByteArray wakeword = "MALVORA";
 
-QString runtimefolder()
+// Closes a connection without hearing it.
+void dropclient(QLocalSocket* client)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QDir::tempPath() : folder;
+    client->setProperty("dropped", true);
+    client->abort();
+    client->deleteLater();
+}
+
+// Not QStandardPaths' runtime location: without XDG_RUNTIME_DIR it falls back
+// to a name in the shared /tmp that another user could take first.
+InstanceFolder defaultfolder()
+{
+#ifdef Q_OS_UNIX
+    return chooseinstancefolder(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(),
+        fromqs(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)));
+#else
+    return { fromqs(QDir::tempPath()), {} }; // the user's own temporary folder
+#endif
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
     : QObject(parent)
-    , folder_(folder.isEmpty() ? runtimefolder() : folder)
+    , folder_(folder)
 {
+    if (!folder_.isEmpty())
+        return;
+    const InstanceFolder chosen = defaultfolder();
+    folder_ = toqs(chosen.path);
+    problem_ = toqs(chosen.problem);
 }
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::start()
+SingleInstance::Start SingleInstance::start()
 {
-    QDir().mkpath(folder_);
+    if (folder_.isEmpty() || !QDir().mkpath(folder_)) {
+        if (problem_.isEmpty())
+            problem_ = tr("The folder \"%1\" cannot be created.").arg(folder_);
+        return Start::failed;
+    }
     lock_ = std::make_unique<QLockFile>(folder_ + "/malvora.lock");
     // A running copy may run for weeks: only a dead holder makes the lock stale.
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
-        tellrunningcopy();
-        return false;
+        if (lock_->error() != QLockFile::LockFailedError) {
+            problem_ = tr("The lock file \"%1\" cannot be written.").arg(folder_ + "/malvora.lock");
+            return Start::failed;
+        }
+        if (tellrunningcopy())
+            return Start::othertold;
+        problem_ = tr("Malvora is already running but does not answer. Close it, or end it if it "
+                      "hangs, and start Malvora again.");
+        return Start::failed;
     }
 
     const QString socket = folder_ + "/malvora.socket";
     QLocalServer::removeServer(socket); // left behind by a copy that died
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* client = server_->nextPendingConnection()) {
-            connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-            connect(client, &QLocalSocket::readyRead, this, [this, client] { readmessage(client); });
-            readmessage(client);
-        }
-    });
-    // Without the socket the program still runs; a later copy then just ends.
+    server_->setMaxPendingConnections(maxclients);
+    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::acceptclients);
+    // Without the socket the program still runs; a later copy then says so.
     server_->listen(socket);
-    return true;
+    return Start::first;
 }
 
+void SingleInstance::acceptclients()
+{
+    while (QLocalSocket* client = server_->nextPendingConnection()) {
+        if (clients_ >= maxclients) {
+            dropclient(client);
+            continue;
+        }
+        ++clients_;
+        // One byte past the word shows a message that is too long; the socket
+        // never buffers more.
+        client->setReadBufferSize(wakeword.size() + 1);
+        connect(client, &QObject::destroyed, this, [this] { --clients_; });
+        connect(client, &QLocalSocket::readyRead, this, [client] { readmessage(client); });
+        connect(client, &QLocalSocket::disconnected, this, [this, client] { endmessage(client); });
+        QTimer::singleShot(clienttimeoutms, client, [client] { dropclient(client); });
+        readmessage(client);
+    }
+}
+
+// A connection is dropped at the first byte that strays from the word.
 void SingleInstance::readmessage(QLocalSocket* client)
 {
-    if (client->bytesAvailable() >= wakeword.size() && client->read(wakeword.size()) == wakeword)
+    const QByteArray got = client->peek(wakeword.size() + 1);
+    if (!wakeword.startsWith(got))
+        dropclient(client);
+}
+
+// A later copy sends the word and hangs up: the word alone is heard.
+void SingleInstance::endmessage(QLocalSocket* client)
+{
+    const bool heard = !client->property("dropped").toBool() && client->readAll() == wakeword;
+    client->deleteLater();
+    if (heard)
         emit activate();
 }
 

@@ -1,6 +1,7 @@
 # The adapters to the operating system and to Qt.
 list(APPEND MALVORA_CORE_SOURCES
   platform/datafolder.cpp
+  platform/instancefolder.cpp
 )
 # The file layer of the system the build is for.
 if(WIN32)
@@ -23,5 +24,6 @@ list(APPEND MALVORA_UI_SOURCES
   platform/shell.cpp
   platform/singleinstance.cpp
   platform/systemlocale.cpp
+  platform/terminationsignals.cpp
   platform/themeicons.cpp
 )

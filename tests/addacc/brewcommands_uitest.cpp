@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <functional>
 
+#include "../records/numberedbrews.h"
 #include "addacc/taddform.h"
 #include "tests/support/mainwindow.h"
 
@@ -198,6 +203,135 @@ TEST_F(BrewCommandsTest, AnEmptyListHasNothingToEditOrDelete)
     form->Addaccount1Click();
     EXPECT_EQ(readback().size(), 1u);
     EXPECT_EQ(grid()->Cells(0, grid()->Row()), "1");
+}
+
+} // namespace
+
+namespace {
+
+// Undo and redo of the brew commands (Edit > Undo, Edit > Redo).
+class BrewUndoTest : public BrewCommandsTest {
+protected:
+    void deleterow(int row)
+    {
+        grid()->setRow(row);
+        messages.answers.push_back(Answer::yes);
+        form->Deleteaccount1Click();
+    }
+    std::vector<int> numbers() const { return brewnumbers(form->records()); }
+};
+
+TEST_F(BrewUndoTest, UndoneDeleteComesBackInItsPlaceSelectedAndIsSaved)
+{
+    startwith({ 1, 2, 3 });
+    EXPECT_FALSE(action("Undo1")->isEnabled());
+    deleterow(2);
+    EXPECT_EQ(action("Undo1")->text(), "Undo delete of brew 2");
+    action("Undo1")->trigger();
+    EXPECT_EQ(numbers(), (std::vector<int> { 1, 2, 3 }));
+    EXPECT_EQ(grid()->Row(), 2);
+    EXPECT_TRUE(rowsfollowlist());
+    EXPECT_EQ(action("Redo1")->text(), "Redo delete of brew 2");
+
+    action("Redo1")->trigger();
+    EXPECT_EQ(numbers(), (std::vector<int> { 1, 3 }));
+    EXPECT_EQ(grid()->Row(), 2);
+    action("Undo1")->trigger();
+    closeform();
+    EXPECT_EQ(readback().size(), 3u);
+}
+
+// The list's order may change between a command and its undo (a sort): the
+// brew comes back at its old position in the new order, and the rows still
+// follow the list.
+TEST_F(BrewUndoTest, UndoAfterASortKeepsRowsAndListTogether)
+{
+    startwith({ 1, 2, 3, 4 });
+    deleterow(1);
+    grid()->SortByColumn(0, sdDescending);
+    ASSERT_EQ(numbers(), (std::vector<int> { 4, 3, 2 }));
+    action("Undo1")->trigger();
+    EXPECT_EQ(form->records().size(), 4u);
+    EXPECT_TRUE(rowsfollowlist());
+    EXPECT_EQ(grid()->Cells(0, grid()->Row()), "1");
+}
+
+TEST_F(BrewUndoTest, EditAndAddAreUndoneAndRedone)
+{
+    startwith({ 2, 4 });
+    grid()->setRow(2);
+    oneditor([](Taddform& editor) {
+        editor.batchnameedit->setText("Pale ale");
+        editor.batchnameedit->setModified(true);
+        editor.okbuttonClick();
+    });
+    form->Editaccount1Click();
+    oneditor([](Taddform& editor) {
+        editor.batchnameedit->setText("Stout");
+        editor.okbuttonClick();
+    });
+    form->Addaccount1Click();
+    EXPECT_EQ(numbers(), (std::vector<int> { 2, 4, 5 }));
+    EXPECT_EQ(action("Undo1")->text(), "Undo add of brew 5");
+
+    action("Undo1")->trigger();
+    EXPECT_EQ(numbers(), (std::vector<int> { 2, 4 }));
+    EXPECT_EQ(action("Undo1")->text(), "Undo edit of brew 4");
+    action("Undo1")->trigger();
+    EXPECT_EQ(grid()->Cells(1, 2), "Brew 4");
+    EXPECT_EQ(grid()->Row(), 2);
+    action("Redo1")->trigger();
+    EXPECT_EQ(grid()->Cells(1, 2), "Pale ale");
+    action("Undo1")->trigger();
+    closeform();
+    const RecordList saved = readback();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(getshortstring(saved[1]->batchname), "Brew 4");
+}
+
+// What an import does: several brews added as one step, taken out and put
+// back together.
+TEST_F(BrewUndoTest, SeveralBrewsAddedAsOneStep)
+{
+    startwith({ 1 });
+    std::vector<std::unique_ptr<tbaccrec>> imported;
+    for (int num : { 7, 8, 9 })
+        imported.push_back(makerecord(brew(num, "Imported")));
+    form->undostack()->push(new AddBrewsCommand(form->brewlist(), std::move(imported), "import of 3 brews"));
+    EXPECT_EQ(numbers(), (std::vector<int> { 1, 7, 8, 9 }));
+    EXPECT_EQ(grid()->Row(), 4);
+    EXPECT_EQ(action("Undo1")->text(), "Undo import of 3 brews");
+    action("Undo1")->trigger();
+    EXPECT_EQ(numbers(), (std::vector<int> { 1 }));
+    action("Redo1")->trigger();
+    EXPECT_EQ(numbers(), (std::vector<int> { 1, 7, 8, 9 }));
+    EXPECT_TRUE(rowsfollowlist());
+}
+
+// Ctrl+Z in a text box is the box's own; on the list it undoes the delete.
+TEST_F(BrewUndoTest, CtrlZInATextBoxStaysTheBoxsOwn)
+{
+    startwith({ 1, 2, 3 });
+    deleterow(3);
+    searchedit()->setFocus();
+    QTest::keyClicks(searchedit(), "abc");
+    QTest::keyClick(searchedit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(searchedit()->text(), "abc");
+    EXPECT_EQ(form->records().size(), 2u);
+
+    tabs()->setCurrentWidget(sheet("shoppingsheet"));
+    shoppingmemo()->setFocus();
+    QTest::keyClicks(shoppingmemo(), "hops");
+    QTest::keyClick(shoppingmemo(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(shoppingmemo()->toPlainText(), "hops");
+    EXPECT_EQ(form->records().size(), 2u);
+
+    tabs()->setCurrentWidget(sheet("brewssheet"));
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->records().size(), 3u);
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->records().size(), 2u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../records/numberedbrews.h"
 #include "base/calendar.h"
 #include "base/formatsettings.h"
 #include "mainform/brewrows.h"
@@ -79,38 +80,19 @@ TEST(BrewRows, RecordTextIsConvertedFromTheCodePage)
     EXPECT_EQ(texts(f)[1], "Caf\xc3\xa9 stout");
 }
 
-RecordList numbered(int count)
-{
-    RecordList list;
-    for (int i = 1; i <= count; ++i) {
-        BrewFields f;
-        f.num = i;
-        createnewrec(list, f);
-    }
-    return list;
-}
-
-std::vector<int> nums(const RecordList& list)
-{
-    std::vector<int> out;
-    for (const auto& rec : list)
-        out.push_back(rec->num);
-    return out;
-}
-
 TEST(BrewRows, ReorderFollowsThePositionCells)
 {
-    RecordList list = numbered(5);
+    RecordList list = numberedbrews(5);
     ASSERT_TRUE(reorderbypositions(list, { 3, 1, 5, 2, 4 }));
-    EXPECT_EQ(nums(list), (std::vector<int> { 3, 1, 5, 2, 4 }));
+    EXPECT_EQ(brewnumbers(list), (std::vector<int> { 3, 1, 5, 2, 4 }));
 }
 
 TEST(BrewRows, ReorderRefusesPositionsThatAreNoArrangement)
 {
     for (const std::vector<int>& bad : { std::vector<int> { 1, 1, 2 }, { 1, 2 }, { 0, 1, 2 }, { 1, 2, 4 } }) {
-        RecordList list = numbered(3);
+        RecordList list = numberedbrews(3);
         EXPECT_FALSE(reorderbypositions(list, bad));
-        EXPECT_EQ(nums(list), (std::vector<int> { 1, 2, 3 }));
+        EXPECT_EQ(brewnumbers(list), (std::vector<int> { 1, 2, 3 }));
     }
 }
 

@@ -80,6 +80,10 @@ TEST(Settings, StringValuesReadByTheirRules)
         { "Colours", "2", [](const Settings& s) { EXPECT_EQ(s.Colours, 2); } },
         { "Colours", "3", [](const Settings& s) { EXPECT_EQ(s.Colours, 0); } },
         { "Colours", "dark", [](const Settings& s) { EXPECT_EQ(s.Colours, 0); } },
+        { "SnapshotDays", "0", [](const Settings& s) { EXPECT_EQ(s.SnapshotDays, 0); } },
+        { "SnapshotDays", "7", [](const Settings& s) { EXPECT_EQ(s.SnapshotDays, 7); } },
+        { "SnapshotDays", "-2", [](const Settings& s) { EXPECT_EQ(s.SnapshotDays, 30); } },
+        { "SnapshotDays", "99999", [](const Settings& s) { EXPECT_EQ(s.SnapshotDays, 30); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
@@ -171,6 +175,7 @@ TEST(Settings, WriteOrderAndRoundTrip)
     s.SortColumn = 4;
     s.SortAscending = false;
     s.LastFile = "/home/a/malvora.dat";
+    s.SnapshotDays = 0;
     s.ColWidths[3] = 0.25;
     s.Colours = 2;
     WindowPlace place { false, 12, 34, 640, 480 };
@@ -179,7 +184,7 @@ TEST(Settings, WriteOrderAndRoundTrip)
     ASSERT_TRUE(writesettings(store, s, place));
     const std::vector<std::string> order = { "Left", "Top", "Width", "Height", "Reopen", "Tips",
         "SortDirection", "CreateBackups", "ShowReportMessage", "CopyOnClick", "MetricUnits", "FontSize",
-        "LastFile", "MAX", "SortColumn", "Hiding", "HideDelay", "ColWidths", "Colours" };
+        "LastFile", "MAX", "SortColumn", "Hiding", "HideDelay", "ColWidths", "Colours", "SnapshotDays" };
     EXPECT_EQ(store.written, order);
     EXPECT_EQ(store.strings["FontSize"], "1");
     EXPECT_EQ(store.strings["SortDirection"], "0");
@@ -200,6 +205,7 @@ TEST(Settings, WriteOrderAndRoundTrip)
     EXPECT_EQ(r.settings.LastFile, s.LastFile);
     EXPECT_EQ(r.settings.ColWidths, s.ColWidths);
     EXPECT_EQ(r.settings.Colours, 2);
+    EXPECT_EQ(r.settings.SnapshotDays, 0);
     EXPECT_EQ(r.place.left, 12);
     EXPECT_EQ(r.place.top, 34);
     EXPECT_EQ(r.place.width, 640);

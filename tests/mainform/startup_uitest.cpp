@@ -214,3 +214,19 @@ TEST_F(MainWindowTest, UnwritableSettingsAreReportedAndTheDataIsStillSaved)
 }
 
 } // namespace
+
+namespace {
+
+// Qt reads a settings file with a syntax error as far as it can and writes it
+// anew in full: that is no failure to report.
+TEST_F(MainWindowTest, SettingsFileWithASyntaxErrorIsWrittenWithoutAMessage)
+{
+    std::ofstream(settingsfile().toStdString()) << "[General]\nTop=50\n[Broken\nLeft\n\"=\n";
+    store = std::make_unique<QtSettingsStore>(settingsfile());
+    start();
+    closeform();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(store->readstring("HideDelay"), "30");
+}
+
+} // namespace

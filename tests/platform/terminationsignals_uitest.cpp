@@ -1,0 +1,91 @@
+// The real program ended by a signal closes as its close button does: the
+// settings are written and the exit save runs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "../records/tempfolder.h"
+#include "records/datafile.h"
+#include "tests/support/fakemessages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TerminationTest : public ::testing::TestWithParam<int> {
+protected:
+    TempFolder temp;
+    std::string datafile() const { return temp.file("data") + "/Orvanti/Malvora/malvora.dat"; }
+
+    void writedatafile()
+    {
+        fs::create_directories(fs::path(datafile()).parent_path());
+        RecordList list;
+        for (int num : { 1, 2, 3 }) {
+            BrewFields brew;
+            brew.num = num;
+            brew.kit = "Kit " + std::to_string(num);
+            createnewrec(list, brew);
+        }
+        FakeMessages quiet;
+        ASSERT_TRUE(DataFile(datafile()).save(list, "eggs", false, quiet));
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", QString::fromStdString(temp.file("home")));
+        env.insert("XDG_DATA_HOME", QString::fromStdString(temp.file("data")));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(temp.file("config")));
+        env.insert("XDG_CACHE_HOME", QString::fromStdString(temp.file("cache")));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(temp.file("run")));
+        return env;
+    }
+};
+
+TEST_P(TerminationTest, SignalClosesTheProgramWithItsExitSave)
+{
+    writedatafile();
+    fs::create_directories(temp.file("run"));
+    ::chmod(temp.file("run").c_str(), 0700);
+    QProcess program;
+    program.setProcessEnvironment(environment());
+    program.start(MALVORA_PROGRAM_DIR "/malvora", {});
+    ASSERT_TRUE(program.waitForStarted());
+    // The lock is taken once the program listens for the signals.
+    QElapsedTimer timer;
+    timer.start();
+    while (!fs::exists(temp.file("run") + "/malvora.socket") && timer.elapsed() < 10000)
+        QThread::msleep(20);
+    ASSERT_TRUE(fs::exists(temp.file("run") + "/malvora.socket"));
+
+    ::kill(pid_t(program.processId()), GetParam());
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    // The exit save ran: the old file became the backup and the new one
+    // reads back whole.
+    EXPECT_TRUE(fs::exists(datafile() + "_bak"));
+    EXPECT_TRUE(fs::exists(temp.file("config") + "/Orvanti/Malvora.conf"));
+    FakeMessages quiet;
+    const auto loaded = DataFile(datafile()).load(quiet);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->records.size(), 3u);
+    EXPECT_EQ(loaded->shoppinglist, "eggs");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, TerminationTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT), [](const auto& info) {
+        return std::string(strsignal(info.param)).substr(0, 4) + std::to_string(info.param);
+    });
+
+} // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../records/numberedbrews.h"
+#include "../records/tempfolder.h"
+#include "base/calendar.h"
+#include "records/datafile.h"
+#include "snapshots/snapshotfolder.h"
+#include "tests/support/fakefileops.h"
+#include "tests/support/fakemessages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TDateTime at(int day, int hour = 12, int minute = 0, int second = 0)
+{
+    return encodedate(2025, 1, day) + (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+TEST(SnapshotNames, NameCarriesTheTimeItWasTaken)
+{
+    const std::string data = "/home/b/malvora.dat";
+    EXPECT_EQ(snapshotname(data, at(15, 9, 30, 5)), "malvora-2025-01-15-093005.dat");
+    const auto back = snapshottime(data, "malvora-2025-01-15-093005.dat");
+    ASSERT_TRUE(back);
+    EXPECT_NEAR(*back, at(15, 9, 30, 5), 0.5 / 86400);
+    for (const char* other : { "malvora.dat", "malvora.dat_bak", "malvora-2025-01-15-093005.dat.part",
+             "other-2025-01-15-093005.dat", "malvora-2025-02-30-093005.dat", "malvora-2025-01-15-253005.dat",
+             "malvora-2025-01-15-0930x5.dat", "malvora-2025-01-15-093005.txt" })
+        EXPECT_FALSE(snapshottime(data, other)) << other;
+}
+
+class SnapshotFolderTest : public ::testing::Test {
+protected:
+    TempFolder temp;
+    std::string datafile() const { return temp.file("malvora.dat"); }
+    SnapshotFolder folder { temp.file("malvora.dat") };
+
+    void writedata(int brews, const std::string& shopping = {})
+    {
+        FakeMessages quiet;
+        ASSERT_TRUE(DataFile(datafile()).save(numberedbrews(brews), shopping, false, quiet));
+    }
+
+    std::vector<std::size_t> brewcounts() const
+    {
+        std::vector<std::size_t> counts;
+        for (const Snapshot& s : folder.list())
+            counts.push_back(s.brews.value_or(999));
+        return counts;
+    }
+};
+
+// The first save of a day keeps the file as it was before that save; later
+// saves of the day take none.
+TEST_F(SnapshotFolderTest, OneSnapshotADayOfTheFileBeforeItsFirstSave)
+{
+    writedata(1);
+    EXPECT_EQ(folder.beforesave(at(15, 9), 30), "");
+    writedata(2);
+    EXPECT_EQ(folder.beforesave(at(15, 18), 30), "");
+    writedata(3);
+    EXPECT_EQ(folder.beforesave(at(16, 8), 30), "");
+    writedata(4);
+    EXPECT_EQ(brewcounts(), (std::vector<std::size_t> { 3, 1 }));
+    const auto list = folder.list();
+    EXPECT_EQ(fs::path(list[0].path).filename(), "malvora-2025-01-16-080000.dat");
+    EXPECT_EQ(list[0].size, recordsoffset + 3 * brewrecordsize);
+}
+
+TEST_F(SnapshotFolderTest, NoDataFileYetGivesNoSnapshot)
+{
+    EXPECT_EQ(folder.beforesave(at(15), 30), "");
+    EXPECT_TRUE(folder.list().empty());
+}
+
+struct KeepCase {
+    int keepdays;
+    std::vector<std::size_t> left; // brew counts, newest first
+};
+
+class SnapshotKeepTest : public SnapshotFolderTest, public ::testing::WithParamInterface<KeepCase> { };
+
+// Snapshots on the 1st, 3rd, 4th and 8th (that one by a restore): the last N days that have
+// any are kept; 0 takes none and removes none.
+TEST_P(SnapshotKeepTest, LastDaysAreKept)
+{
+    int brews = 0;
+    for (int day : { 1, 3, 4 }) {
+        writedata(++brews);
+        ASSERT_EQ(folder.beforesave(at(day), 30), "");
+    }
+    writedata(++brews);
+    ASSERT_EQ(folder.take(at(8, 7)), "");
+    writedata(++brews);
+    EXPECT_EQ(folder.beforesave(at(8, 9), GetParam().keepdays), "");
+    EXPECT_EQ(brewcounts(), GetParam().left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, SnapshotKeepTest,
+    ::testing::Values(KeepCase { 30, { 4, 3, 2, 1 } }, KeepCase { 3, { 4, 3, 2 } }, KeepCase { 2, { 4, 3 } },
+        KeepCase { 1, { 4 } }, KeepCase { 0, { 4, 3, 2, 1 } }));
+
+TEST_F(SnapshotFolderTest, TakeNamesTwoSnapshotsOfOneSecondApart)
+{
+    writedata(1);
+    ASSERT_EQ(folder.take(at(15)), "");
+    ASSERT_EQ(folder.take(at(15)), "");
+    EXPECT_EQ(folder.list().size(), 2u);
+}
+
+TEST_F(SnapshotFolderTest, UnreadableSnapshotsAreListedAsSuchAndOtherFilesIgnored)
+{
+    fs::create_directories(folder.folder());
+    std::ofstream(folder.folder() + "/malvora-2025-01-10-120000.dat") << "not a data file";
+    std::ofstream(folder.folder() + "/malvora-2025-01-11-120000.dat") << std::string(400, '\3');
+    std::ofstream(folder.folder() + "/notes.txt") << "mine";
+    writedata(2);
+    ASSERT_EQ(folder.take(at(12)), "");
+    const auto list = folder.list();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].brews, 2u);
+    EXPECT_FALSE(list[1].brews);
+    EXPECT_FALSE(list[2].brews);
+    EXPECT_EQ(list[2].size, 15u);
+}
+
+// A copy that cannot be read or written whole leaves no snapshot and no part.
+TEST_F(SnapshotFolderTest, FailedCopyLeavesNothingAndSaysSo)
+{
+    for (const bool reading : { false, true }) {
+        FaultyFileOps faulty;
+        (reading ? faulty.failingread : faulty.failingwrite) = 0;
+        faulty.failerror = ENOSPC;
+        writedata(2);
+        SnapshotFolder failing(datafile(), faulty);
+        EXPECT_NE(failing.beforesave(at(15), 30), "") << reading;
+        EXPECT_TRUE(fs::is_empty(failing.folder())) << reading;
+    }
+}
+
+} // namespace
