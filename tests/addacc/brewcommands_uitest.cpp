@@ -15,27 +15,6 @@ namespace {
 
 class BrewCommandsTest : public MainWindowTest {
 protected:
-    int editorsopened = 0;
-    QTimer safety; // stops with the test
-
-    // Acts on the editor once the command has shown it; an editor left open
-    // is closed after a while, so that a failing test cannot hang.
-    void oneditor(std::function<void(Taddform&)> act)
-    {
-        QTimer::singleShot(0, [this, act] {
-            auto* editor = qobject_cast<Taddform*>(QApplication::activeModalWidget());
-            ASSERT_NE(editor, nullptr);
-            ++editorsopened;
-            act(*editor);
-        });
-        safety.setSingleShot(true);
-        safety.callOnTimeout([] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->hide();
-        });
-        safety.start(3000);
-    }
-
     void startwith(std::initializer_list<int> numbers)
     {
         std::vector<BrewFields> brews;
