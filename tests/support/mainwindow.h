@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "addacc/taddform.h"
 #include "base/calendar.h"
 #include "base/clock.h"
 #include "mainform/brewstab.h"
@@ -156,6 +157,27 @@ protected:
         QMouseEvent click(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton,
             Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &click);
+    }
+
+    int editorsopened = 0;
+    QTimer editorsafety; // stops with the test
+
+    // Acts on the editor once the command has shown it; an editor left open
+    // is closed after a while, so that a failing test cannot hang.
+    void oneditor(std::function<void(Taddform&)> act)
+    {
+        QTimer::singleShot(0, [this, act] {
+            auto* editor = qobject_cast<Taddform*>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            ++editorsopened;
+            act(*editor);
+        });
+        editorsafety.setSingleShot(true);
+        editorsafety.callOnTimeout([] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->hide();
+        });
+        editorsafety.start(3000);
     }
 
     // The "No." column of every data row, top down.
