@@ -64,6 +64,11 @@ Clock::duration savekilledafter(DataFile& file, const RecordList& list, Clock::d
 
 TEST(SaveKill, KilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // Each forked child of a sanitized process takes seconds to start; the
+    // plain build runs this test, and the sanitized one every other save test.
+    GTEST_SKIP() << "runs in the build without the sanitizers";
+#endif
     TempFolder folder;
     const std::string path = folder.file("malvora.dat");
     FakeMessages messages;
