@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bufferedfileops.h"
 #include "base/paths.h"
+#include "platform/bufferedfileops.h"
 #include "records/fileops.h"
 
 namespace {

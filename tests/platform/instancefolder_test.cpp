@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "../records/tempfolder.h"
 #include "platform/instancefolder.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "../records/tempfolder.h"
 #include "records/datafile.h"
 #include "tests/support/fakemessages.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 

@@ -10,10 +10,10 @@
 
 #include <fstream>
 
-#include "../mainform/mainwindow.h"
 #include "../records/numberedbrews.h"
 #include "snapshots/restoredialog.h"
 #include "snapshots/snapshotfolder.h"
+#include "tests/support/mainwindow.h"
 
 namespace fs = std::filesystem;
 

@@ -4,12 +4,12 @@
 #include <fstream>
 
 #include "../records/numberedbrews.h"
-#include "../records/tempfolder.h"
 #include "base/calendar.h"
 #include "records/datafile.h"
 #include "snapshots/snapshotfolder.h"
 #include "tests/support/fakefileops.h"
 #include "tests/support/fakemessages.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
