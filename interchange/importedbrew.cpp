@@ -1,0 +1,61 @@
+#include "interchange/importedbrew.h"
+
+#include "base/codepage.h"
+
+std::string_view brewname(const BrewFields& fields)
+{
+    return fields.batchname.empty() ? std::string_view(fields.kit) : std::string_view(fields.batchname);
+}
+
+std::string fitansi(
+    std::string_view ansi, std::size_t limit, std::string_view what, std::vector<std::string>& problems)
+{
+    if (ansi.size() <= limit)
+        return std::string(ansi);
+    problems.push_back(std::string(what) + " cut to " + std::to_string(limit) + " characters");
+    return std::string(ansi.substr(0, limit));
+}
+
+std::string fittext(
+    std::string_view utf8, std::size_t limit, std::string_view what, std::vector<std::string>& problems)
+{
+    const std::string ansi = utf8toansi(utf8);
+    if (ansitoutf8(ansi) != utf8)
+        problems.push_back(std::string(what) + ": characters the brew log cannot store became \"?\"");
+    return fitansi(ansi, limit, what, problems);
+}
+
+std::string withcrlf(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            out += "\r\n";
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string withlf(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
