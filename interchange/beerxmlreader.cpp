@@ -204,6 +204,13 @@ BeerXmlRead readbeerxml(const QByteArray& document)
             if (!xml.entityDeclarations().isEmpty() || xml.text().contains(u"<!ENTITY"))
                 return failure(
                     xml, "The file declares XML entities, which brewing files never use; it is not read.");
+            // Entities of an outside definition would be left unread in
+            // silence: the file is refused instead, and nothing is fetched.
+            if (!xml.dtdSystemId().isEmpty() || !xml.dtdPublicId().isEmpty())
+                return failure(xml,
+                    "The file refers to an outside document type definition, which brewing files never use; "
+                    "it is "
+                    "not read.");
             break;
         case QXmlStreamReader::EntityReference:
             return failure(xml,

@@ -3,9 +3,10 @@
 // encoding honoured, RECIPE records wherever they sit (a lone RECIPE, a
 // RECIPES set, sets inside an outer element).
 //
-// Safety: a document that declares entities (a DOCTYPE with ENTITY) or
-// refers to one the XML standard does not define is refused before any
-// entity is expanded or fetched.
+// Safety: a document that declares entities (a DOCTYPE with ENTITY), names
+// an outside document type definition, or refers to an entity the XML
+// standard does not define is refused before any entity is expanded or
+// fetched.
 #pragma once
 
 #include <cstddef>

@@ -50,20 +50,21 @@ void numberplan(ImportPlan& plan, const RecordList& list)
         taken.insert(rec->num);
         highest = std::max(highest, rec->num);
     }
-    std::int32_t next = highest + 1;
+    // Own numbers first, so that a brew numbered on does not take one a
+    // later brew of the file has.
     for (PlannedBrew& planned : plan) {
         planned.number = notgivenint;
-        if (!planned.checked)
-            continue;
         const std::int32_t own = planned.brew.fields.num;
-        if (planned.brew.ownnumber && own > 0 && !taken.contains(own)) {
+        if (planned.checked && planned.brew.ownnumber && own > 0 && taken.insert(own).second)
             planned.number = own;
-        } else {
-            while (taken.contains(next))
-                ++next;
-            planned.number = next++;
-        }
-        taken.insert(planned.number);
+    }
+    std::int32_t next = highest + 1;
+    for (PlannedBrew& planned : plan) {
+        if (!planned.checked || planned.number != notgivenint)
+            continue;
+        while (taken.contains(next))
+            ++next;
+        planned.number = next++;
     }
 }
 
