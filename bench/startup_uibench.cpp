@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
 
-    std::printf("start-up to a shown window, %d brews: %.3f s (budget 0.5 s)\n", int(form.recordlist.size()),
-        seconds);
+    std::printf(
+        "start-up to a shown window, %d brews: %.3f s (budget 0.5 s)\n", int(form.records().size()), seconds);
     return 0;
 }

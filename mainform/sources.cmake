@@ -5,14 +5,16 @@ list(APPEND MALVORA_CORE_SOURCES
 )
 list(APPEND MALVORA_UI_SOURCES
   mainform/tform1.cpp
+  mainform/tform1_files.cpp
+  mainform/tform1_brews.cpp
+  mainform/tform1_reports.cpp
+  mainform/tform1_dialogs.cpp
+  mainform/maincommands.cpp
+  mainform/brewstab.cpp
+  mainform/shoppingtab.cpp
+  mainform/linkstab.cpp
   mainform/tsortgrid.cpp
   mainform/tsortgridmodel.cpp
   mainform/tsortgridheader.cpp
   mainform/tsortgriddelegate.cpp
-  mainform/tform1_brewcommands.cpp
-  mainform/tform1_commands.cpp
-  mainform/tform1_controls.cpp
-  mainform/tform1_dialogs.cpp
-  mainform/tform1_grid.cpp
-  mainform/tform1_reports.cpp
 )

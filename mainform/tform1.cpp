@@ -1,81 +1,57 @@
 #include "mainform/tform1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
-#include <filesystem>
-
-#include "base/clock.h"
 #include "base/messages.h"
+#include "conversions/conversionstab.h"
 #include "knowledge/knowledgetab.h"
-#include "mainform/tsortgrid.h"
-#include "platform/datafolder.h"
+#include "mainform/brewstab.h"
+#include "mainform/linkstab.h"
+#include "mainform/shoppingtab.h"
 #include "platform/qtext.h"
+#include "platform/shell.h"
 #include "records/datafile.h"
 
 namespace {
 
 constexpr int welcomedelayms = 500;
-constexpr int recordsreserved = 1000;
 
-// The shopping list keeps CR LF line ends in the data file and "\n" in the memo.
-QString memotext(const std::string& filetext)
+bool plainkey(const QKeyEvent* key, int code)
 {
-    QString text = fromansi(filetext);
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
-    return text;
-}
-
-std::string filetext(const QString& memo)
-{
-    QString text = memo;
-    text.replace('\n', "\r\n");
-    return toansi(text);
-}
-
-// The program's path with its extension replaced by ".html".
-std::string guidename(const std::string& programfile)
-{
-    std::filesystem::path guide(programfile);
-    guide.replace_extension(".html");
-    return guide.string();
+    return key->key() == code && key->modifiers() == Qt::NoModifier;
 }
 
 } // namespace
 
 TForm1::TForm1(const MainServices& services, QWidget* parent)
     : QMainWindow(parent)
-    , messages(services.messages)
-    , clock(services.clock)
-    , settingsstore(services.settingsstore)
-    , formatsettings(services.formatsettings)
+    , messages_(services.messages)
+    , clock_(services.clock)
+    , settingsstore_(services.settingsstore)
+    , formatsettings_(services.formatsettings)
+    , programdir_(services.paths.programdir)
 {
     createcontrols();
-    createactions();
-    createmenus();
-    createtoolbar();
-    createpopupmenu();
+    createtabs();
+    commands_ = buildcommands(*this);
+    searcheditaction_ = commands_.ToolBar1->addWidget(brews_->searchedit());
+    searchbuttonaction_ = commands_.ToolBar1->addWidget(brews_->searchbutton());
+    brews_->setpopupmenu(commands_.PopupMenu);
+    connectcommands();
     FormCreate(services.paths);
-    createknowledgetab();
-}
-
-// The knowledge base reads know.dat from the program folder, known once
-// FormCreate has run.
-void TForm1::createknowledgetab()
-{
-    kbtab = new KnowledgeTab(programdir, messages, kbsheet);
-    (new QVBoxLayout(kbsheet))->addWidget(kbtab);
-    connect(this, &TForm1::kbsheetShown, kbtab, &KnowledgeTab::enterTab);
 }
 
 TForm1::~TForm1()
@@ -83,40 +59,121 @@ TForm1::~TForm1()
     FormDestroy();
 }
 
-void TForm1::FormCreate(const StartPaths& paths)
+// The window, its status bar and timers.
+void TForm1::createcontrols()
 {
-    helpfile = guidename(paths.programfile);
-    listmodified = false;
-    grid->setColCount(gridcolumns);
-    grid->setRowCount(2);
-    acceptedbatchnum.clear();
-    lastcol = grid->ColCount() - 1;
-    searchedit->clear();
-    shoppingmemo->clear();
-    shoppingmemo->document()->setModified(false);
-    StatusBar1->setFont(grid->font());
-    settings.ColWidths = defaultcolwidths();
-    grid->setSortCol(0);
-    setWindowTitle(tr("Malvora"));
-    settings.HideDelay = 30;
-    programdir = paths.programdir;
-    datafilename = choosedatafilename(programdir, paths.appdatafolder, paths.removable);
-    recordlist.reserve(recordsreserved);
-    writecaption();
-    settings.Hiding = 3;
-    createnewrec(recordlist, examplerecord(clock.now()));
-    placewindow();
-    readregistry();
-    settimerinterval();
-    Timer->start();
-    mygridclear();
-    std::error_code ec;
-    if (std::filesystem::exists(datafilename, ec))
-        loadfile(datafilename);
-    // Nothing listed yet: no data file, one that could not be read (the
-    // example record stays) or one without brews (the headings still show).
-    if (currentfile.empty())
-        fillgrid();
+    setObjectName("Form1");
+    setMinimumSize(580, 250);
+    resize(700, 463);
+
+    pc_ = new QTabWidget(this);
+    pc_->setObjectName("pc");
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(10, 6, 10, 4);
+    layout->addWidget(pc_);
+    setCentralWidget(central);
+
+    StatusBar1_ = new QLabel(this);
+    StatusBar1_->setObjectName("StatusBar1");
+    statusBar()->addWidget(StatusBar1_, 1);
+
+    Timer_ = new QTimer(this);
+    Timer_->setObjectName("Timer");
+    connect(Timer_, &QTimer::timeout, this, &TForm1::TimerTimer);
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName("Timer1");
+    Timer1_->setSingleShot(true);
+    connect(Timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    qApp->installEventFilter(this);
+}
+
+// The tabs, in their order on the window. The knowledge base reads know.dat
+// from the program folder.
+void TForm1::createtabs()
+{
+    brews_ = new BrewsTab(settings_, formatsettings_, messages_);
+    brewssheet_ = addtab(
+        brews_, "brewssheet", tr("Brews"), [this] { showbrewcount(); }, 0);
+    connect(brews_, &BrewsTab::listed, this, [this] {
+        if (pc_->currentWidget() == brewssheet_)
+            showbrewcount();
+    });
+    auto* kb = new KnowledgeTab(programdir_, messages_);
+    addtab(kb, "kbsheet", tr("Knowledge base"), [this] { emit kbsheetShown(); });
+    connect(this, &TForm1::kbsheetShown, kb, &KnowledgeTab::enterTab);
+
+    auto* conversions = new ConversionsTab(formatsettings_);
+    addtab(conversions, "conversionsheet", tr("Conversions"), [this] { emit conversionsheetShown(); });
+    connect(this, &TForm1::conversionsheetShown, conversions, &ConversionsTab::visit);
+
+    shopping_ = new ShoppingTab;
+    shoppingsheet_ = addtab(
+        shopping_, "shoppingsheet", tr("Shopping list"),
+        [this] {
+            shopping_->enter();
+            showfullness();
+        },
+        0);
+    connect(shopping_, &ShoppingTab::edited, this, &TForm1::showfullness);
+
+    addtab(new LinksTab, "linkssheet", tr("Links"), {}, 0);
+}
+
+QWidget* TForm1::addtab(
+    QWidget* content, const char* name, const QString& caption, std::function<void()> entered, int margin)
+{
+    auto* sheet = new QWidget(pc_);
+    sheet->setObjectName(name);
+    auto* layout = new QVBoxLayout(sheet);
+    if (margin >= 0)
+        layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(content);
+    tabs_.push_back({ sheet, std::move(entered) });
+    pc_->addTab(sheet, caption);
+    return sheet;
+}
+
+void TForm1::connectcommands()
+{
+    const MainCommands& c = commands_;
+    const std::pair<QAction*, void (TForm1::*)()> handlers[] = {
+        { c.Properties1, &TForm1::Properties1Click },
+        { c.Options1, &TForm1::Options1Click },
+        { c.Exit1, &TForm1::Exit1Click },
+        { c.Addaccount1, &TForm1::Addaccount1Click },
+        { c.Editaccount1, &TForm1::Editaccount1Click },
+        { c.Deleteaccount1, &TForm1::Deleteaccount1Click },
+        { c.Brandlist1, &TForm1::Brandlist1Click },
+        { c.Brewlist1, &TForm1::Brewlist1Click },
+        { c.PrintdetailsforBrewNo1, &TForm1::PrintdetailsforBrewNo1Click },
+        { c.TastingSheetforPrinting1, &TForm1::TastingSheetforPrinting1Click },
+        { c.LabelsforBrewNo1, &TForm1::LabelsforBrewNo1Click },
+        { c.brewlistcsvitem, &TForm1::brewlistcsvitemClick },
+        { c.Seeallcolumns1, &TForm1::Seeallcolumns1Click },
+        { c.Minimize1, &TForm1::Minimize1Click },
+        { c.Contents1, &TForm1::Contents1Click },
+        { c.AboutKeystave, &TForm1::AboutKeystaveClick },
+        { c.Edit1, &TForm1::Editaccount1Click },
+        { c.Delete1, &TForm1::Deleteaccount1Click },
+        { c.Reportbrewdetails1, &TForm1::PrintdetailsforBrewNo1Click },
+        { c.TastingSheetforthisbrew1, &TForm1::TastingSheetforPrinting1Click },
+        { c.Createbottlelabelsforthisbrew1, &TForm1::LabelsforBrewNo1Click },
+    };
+    for (const auto& [action, handler] : handlers)
+        connect(action, &QAction::triggered, this, handler);
+    connect(c.Reports1, &QMenu::aboutToShow, this, &TForm1::Reports1Click);
+    connect(pc_, &QTabWidget::currentChanged, this, &TForm1::pcChange);
+
+    // The menu's shortcuts work wherever the focus is in this window.
+    for (QAction* action : { c.Exit1, c.Addaccount1, c.Editaccount1, c.Minimize1, c.Contents1 })
+        action->setShortcutContext(Qt::WindowShortcut);
+
+    // The list's keys and double click reach the commands through their items.
+    connect(brews_, &BrewsTab::editrequested, c.Editaccount1, &QAction::trigger);
+    connect(brews_, &BrewsTab::deleterequested, c.Deleteaccount1, &QAction::trigger);
+    connect(brews_, &BrewsTab::propertiesrequested, c.Properties1, &QAction::trigger);
 }
 
 // Centred at the design size, then 790 pixels wide on a screen wide enough.
@@ -131,28 +188,31 @@ void TForm1::placewindow()
         resize(790, height());
 }
 
-int TForm1::selectedrow() const
+const RecordList& TForm1::records() const
 {
-    return grid->Row();
+    return brews_->records();
 }
 
 QString TForm1::statustext() const
 {
-    return StatusBar1->text();
+    return StatusBar1_->text();
 }
+
 void TForm1::setstatustext(const QString& text)
 {
-    StatusBar1->setText(text);
+    StatusBar1_->setText(text);
 }
 
-void TForm1::writecaption()
+void TForm1::showbrewcount()
 {
-    // The caption stays "Malvora" whichever file is loaded.
+    setstatustext(QString("   %1 brews recorded").arg(brews_->records().size()));
 }
 
-void TForm1::settimerinterval()
+// How full the shopping list is, while its tab is shown.
+void TForm1::showfullness()
 {
-    Timer->setInterval(settings.HideDelay * 1000);
+    if (pc_->currentWidget() == shoppingsheet_)
+        setstatustext(shopping_->fullness());
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -166,27 +226,25 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    pc->setCurrentWidget(brewssheet);
+    pc_->setCurrentWidget(brewssheet_);
     // The example's row shows its batch name, so its kit tells it apart.
-    if (grid->RowCount() == 2 && recordlist.size() == 1
-        && getshortstring(recordlist[0]->kit) == examplerecord(0).kit)
-        Timer1->start(welcomedelayms);
-    if (pc->currentWidget() == brewssheet)
-        setstatustext(QString("   %1 brews recorded").arg(recordlist.size()));
-    if (grid->RowCount() > 2 && grid->VisibleRowCount() < grid->RowCount() - 1)
-        grid->setRow(grid->RowCount() - 1);
+    const RecordList& list = brews_->records();
+    if (list.size() == 1 && getshortstring(list[0]->kit) == examplerecord(0).kit)
+        Timer1_->start(welcomedelayms);
+    showbrewcount();
+    brews_->showlastbrew();
 }
 
 void TForm1::Timer1Timer()
 {
-    Timer1->stop();
-    messages.showmsg("\"Add\" or \"Edit\" a brew record to enter your brew information.");
+    Timer1_->stop();
+    messages_.showmsg("\"Add\" or \"Edit\" a brew record to enter your brew information.");
 }
 
 void TForm1::TimerTimer()
 {
-    if (settings.Hiding == 1)
-        blankrows();
+    if (settings_.Hiding == 1)
+        brews_->blankrows();
 }
 
 void TForm1::bringtofront()
@@ -197,101 +255,99 @@ void TForm1::bringtofront()
     activateWindow();
 }
 
-void TForm1::Minimize1Click()
-{
-    showMinimized();
-}
-
 void TForm1::closeEvent(QCloseEvent* event)
 {
     FormDestroy();
     event->accept();
 }
 
-void TForm1::FormDestroy()
+void TForm1::setbrewcommandsenabled(bool on)
 {
-    if (destroyed_)
-        return;
-    destroyed_ = true;
-    Timer->stop();
-    Timer1->stop();
-    writeregistry();
-    if (listmodified || shoppingmemo->document()->isModified())
-        dosave(datafilename);
+    const MainCommands& c = commands_;
+    for (QAction* action : { c.Addaccount1, c.Editaccount1, c.Deleteaccount1, c.Seeallcolumns1 })
+        action->setEnabled(on);
+    searcheditaction_->setVisible(on);
+    searchbuttonaction_->setVisible(on);
 }
 
-void TForm1::loadfile(const std::string& name)
+void TForm1::pcChange(int index)
 {
-    if (!datafile_ || datafile_->path() != name)
-        datafile_ = std::make_unique<DataFile>(name);
-    auto loaded = datafile_->load(messages);
-    if (!loaded)
-        return;
-    shoppingmemo->setPlainText(memotext(loaded->shoppinglist));
-    // Loading counts as a change of the shopping list, so the file is
-    // written again at exit.
-    shoppingmemo->document()->setModified(true);
-    recordlist = std::move(loaded->records);
-    recordlist.reserve(recordsreserved);
-    mygridclear();
-    searchactive_ = false;
-    if (!recordlist.empty()) {
-        currentfile = name;
-        writecaption();
-        fillgrid();
+    QWidget* sheet = pc_->widget(index);
+    setbrewcommandsenabled(sheet == brewssheet_);
+    for (const Tab& tab : tabs_) {
+        if (tab.sheet != sheet)
+            continue;
+        setstatustext({});
+        if (tab.entered)
+            tab.entered();
     }
 }
 
-void TForm1::dosave(const std::string& name)
+// Key preview and the tool tip switch.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!datafile_ || datafile_->path() != name)
-        datafile_ = std::make_unique<DataFile>(name);
-    if (datafile_->save(
-            recordlist, filetext(shoppingmemo->toPlainText()), settings.CreateBackups, messages)) {
-        listmodified = false;
-        currentfile = name;
-        writecaption();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Returning true without accepting lets the menu's shortcut win over
+        // the control's own use of the key (Ctrl+A in the search box).
+        return overridesshortcut(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress:
+        if (FormKeyDown(static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::ToolTip:
+        return !settings_.Tips;
+    default:
+        break;
     }
+    return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::readregistry()
+bool TForm1::overridesshortcut(QKeyEvent* key) const
 {
-    WindowPlace place;
-    readsettings(settingsstore, settings, place);
-    grid->setSortCol(settings.SortColumn);
-    grid->setSortDirection(settings.SortAscending ? sdAscending : sdDescending);
-    const QScreen* screen = QApplication::primaryScreen();
-    if (place.maximized) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    if (place.left)
-        move(*place.left, y());
-    if (place.top)
-        move(x(), *place.top);
-    if (place.width) {
-        if (screen && *place.width == screen->geometry().width())
-            setWindowState(windowState() | Qt::WindowMaximized);
-        else
-            resize(*place.width, height());
-    }
-    if (place.height)
-        resize(width(), *place.height);
+    const QKeySequence pressed(key->keyCombination());
+    const MainCommands& c = commands_;
+    for (const QAction* action : { c.Exit1, c.Addaccount1, c.Editaccount1, c.Minimize1, c.Contents1 })
+        if (action->isEnabled() && action->shortcut() == pressed)
+            return true;
+    return false;
 }
 
-void TForm1::writeregistry()
+bool TForm1::FormKeyDown(QKeyEvent* key)
 {
-    WindowPlace place;
-    // A maximised window keeps the place it goes back to.
-    const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
-    place.maximized = isMaximized();
-    place.left = normal.x();
-    place.top = normal.y();
-    place.width = normal.width();
-    place.height = normal.height();
-    settings.SortColumn = grid->SortCol();
-    settings.SortAscending = grid->SortDirection() == sdAscending;
-    settings.LastFile = currentfile;
-    if (!writesettings(settingsstore, settings, place))
-        messages.plainmsg("Failed to save to registry");
+    const bool searchshown = searcheditaction_->isVisible();
+    if (key->key() == Qt::Key_F && key->modifiers() == Qt::ControlModifier) {
+        if (searchshown)
+            brews_->searchedit()->setFocus();
+        return true;
+    }
+    if (plainkey(key, Qt::Key_F3)) {
+        if (brews_->searchactive() && searchshown)
+            brews_->searchbuttonClick();
+        return true;
+    }
+    return false;
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::Minimize1Click()
+{
+    showMinimized();
+}
+
+void TForm1::Seeallcolumns1Click()
+{
+    brews_->seeallcolumns();
+}
+
+void TForm1::Contents1Click()
+{
+    shellopen(toqs(helpfile_));
 }

@@ -4,27 +4,28 @@
 #include "dialogs/taboutform.h"
 #include "dialogs/toptionsform.h"
 #include "dialogs/tpropertiesform.h"
+#include "mainform/brewstab.h"
 
 void TForm1::Properties1Click()
 {
-    Tpropertiesform::run(currentfile, recordlist.size(), formatsettings, messages, this);
+    Tpropertiesform::run(currentfile_, brews_->records().size(), formatsettings_, messages_, this);
 }
 
 // The settings change only on "&Ok"; they reach the store at exit.
 void TForm1::Options1Click()
 {
-    Toptionsform form(OptionsValues { settings.FontSize, settings.MetricUnits, settings.Tips }, this);
+    Toptionsform form(OptionsValues { settings_.FontSize, settings_.MetricUnits, settings_.Tips }, this);
     if (form.exec() != QDialog::Accepted)
         return;
     const OptionsValues chosen = form.chosen();
-    settings.Tips = chosen.tips;
-    fillgrid();
-    settings.FontSize = chosen.FontSize;
-    settings.MetricUnits = chosen.MetricUnits;
+    settings_.Tips = chosen.tips;
+    brews_->fillgrid();
+    settings_.FontSize = chosen.FontSize;
+    settings_.MetricUnits = chosen.MetricUnits;
 }
 
 void TForm1::AboutKeystaveClick()
 {
-    TAboutForm form(datafilename, this);
+    TAboutForm form(datafilename_, this);
     form.exec();
 }

@@ -1,11 +1,13 @@
 // The reports and the CSV export. The pages are written by the report writers;
 // this file chooses what they report on and where the files go.
+#include <QAction>
+
 #include <functional>
 
 #include "base/clock.h"
 #include "base/messages.h"
+#include "mainform/brewstab.h"
 #include "mainform/tform1.h"
-#include "mainform/tsortgrid.h"
 #include "platform/qtext.h"
 #include "records/fileops.h"
 #include "reports/brandsreport.h"
@@ -19,101 +21,72 @@
 
 namespace {
 
-// The brew list's cells as the brews report reads them.
-class GridCells : public BrewListCells {
-public:
-    explicit GridCells(const TSortGrid& grid)
-        : grid_(grid)
-    {
-    }
-    int colcount() const override { return grid_.ColCount(); }
-    int rowcount() const override { return grid_.RowCount(); }
-    std::string cell(int col, int row) const override { return fromqs(grid_.Cells(col, row)); }
-    int sortcol() const override { return grid_.SortCol(); }
-
-private:
-    const TSortGrid& grid_;
-};
-
-ReportContext reportcontext(const TForm1& form)
+ReportContext reportcontext(const Settings& settings, const FormatSettings& fs, const Clock& clock)
 {
     ReportContext ctx;
-    ctx.FontSize = form.settings.FontSize;
-    ctx.MetricUnits = form.settings.MetricUnits;
-    ctx.fs = form.formatsettings;
-    ctx.today = form.clock.now();
+    ctx.FontSize = settings.FontSize;
+    ctx.MetricUnits = settings.MetricUnits;
+    ctx.fs = fs;
+    ctx.today = clock.now();
     return ctx;
-}
-
-// One run of a report that has a page of its own for the selected brew.
-using OneBrewWriter = std::function<void(ReportLines&, const tbaccrec&, const std::string& number)>;
-
-void onebrewreport(TForm1& form, const char* filename, const char* failmessage, bool showpathfirst,
-    const OneBrewWriter& write)
-{
-    const int row = form.selectedrow();
-    if (row < 1 || row > static_cast<int>(form.recordlist.size())) {
-        form.messages.showmsg("There is no brew to report on. Add a brew record first.");
-        return;
-    }
-    const tbaccrec& rec = *form.recordlist[static_cast<std::size_t>(row - 1)];
-    const std::string number = fromqs(form.grid->Cells(0, row));
-    const std::string path = reportpath(form.datafilename, filename);
-    if (showpathfirst)
-        form.messages.plainmsg(path);
-    ReportRunner runner(&form, form.messages, realfileops());
-    runner.run(
-        path, failmessage, [&](ReportLines& out) { write(out, rec, number); },
-        form.settings.ShowReportMessage);
-}
-
-void brandrep(TForm1& form)
-{
-    BrandTally tally = form.getbrandinfo();
-    sortbrands(tally);
-    const ReportContext ctx = reportcontext(form);
-    ReportRunner runner(&form, form.messages, realfileops());
-    runner.run(
-        reportpath(form.datafilename, brandsreportfile), reportfailmessage,
-        [&](ReportLines& out) { writebrandsreport(out, tally, ctx); }, form.settings.ShowReportMessage);
-}
-
-void brewrep(TForm1& form)
-{
-    const GridCells cells(*form.grid);
-    const ReportContext ctx = reportcontext(form);
-    ReportRunner runner(&form, form.messages, realfileops());
-    runner.run(
-        reportpath(form.datafilename, brewsreportfile), reportfailmessage,
-        [&](ReportLines& out) { writebrewsreport(out, form.recordlist, cells, ctx); },
-        form.settings.ShowReportMessage);
 }
 
 } // namespace
 
+// One run of a report that has a page of its own for the selected brew.
+void TForm1::onebrewreport(const char* filename, const char* failmessage, bool showpathfirst,
+    const std::function<void(ReportLines&, const tbaccrec&, const std::string& number)>& write)
+{
+    const int position = brews_->selectedposition();
+    if (position < 0 || position >= int(brews_->records().size())) {
+        messages_.showmsg("There is no brew to report on. Add a brew record first.");
+        return;
+    }
+    const tbaccrec& rec = *brews_->records()[std::size_t(position)];
+    const std::string number = fromqs(brews_->shown(0, position));
+    const std::string path = reportpath(datafilename_, filename);
+    if (showpathfirst)
+        messages_.plainmsg(path);
+    ReportRunner runner(this, messages_, realfileops());
+    runner.run(
+        path, failmessage, [&](ReportLines& out) { write(out, rec, number); }, settings_.ShowReportMessage);
+}
+
 // The "Reports" menu is opening: the one-brew items name the selected brew.
 void TForm1::Reports1Click()
 {
-    const QString number = grid->Cells(0, selectedrow());
-    PrintdetailsforBrewNo1->setText(tr("Brew details for Brew No. ") + number);
-    TastingSheetforPrinting1->setText(tr("Tasting sheet for Brew No. ") + number);
-    LabelsforBrewNo1->setText(tr("Bottle Labels for Brew No. ") + number);
+    const QString number = brews_->shown(0, brews_->selectedposition());
+    commands_.PrintdetailsforBrewNo1->setText(tr("Brew details for Brew No. ") + number);
+    commands_.TastingSheetforPrinting1->setText(tr("Tasting sheet for Brew No. ") + number);
+    commands_.LabelsforBrewNo1->setText(tr("Bottle Labels for Brew No. ") + number);
 }
 
 void TForm1::Brandlist1Click()
 {
-    brandrep(*this);
+    BrandTally tally = brews_->getbrandinfo();
+    sortbrands(tally);
+    const ReportContext ctx = reportcontext(settings_, formatsettings_, clock_);
+    ReportRunner runner(this, messages_, realfileops());
+    runner.run(
+        reportpath(datafilename_, brandsreportfile), reportfailmessage,
+        [&](ReportLines& out) { writebrandsreport(out, tally, ctx); }, settings_.ShowReportMessage);
 }
 
 void TForm1::Brewlist1Click()
 {
-    brewrep(*this);
+    const auto cells = brews_->shownrows();
+    const ReportContext ctx = reportcontext(settings_, formatsettings_, clock_);
+    ReportRunner runner(this, messages_, realfileops());
+    runner.run(
+        reportpath(datafilename_, brewsreportfile), reportfailmessage,
+        [&](ReportLines& out) { writebrewsreport(out, brews_->records(), *cells, ctx); },
+        settings_.ShowReportMessage);
 }
 
 void TForm1::PrintdetailsforBrewNo1Click()
 {
-    const ReportContext ctx = reportcontext(*this);
-    onebrewreport(*this, detailsreportfile, detailsfailmessage, false,
+    const ReportContext ctx = reportcontext(settings_, formatsettings_, clock_);
+    onebrewreport(detailsreportfile, detailsfailmessage, false,
         [&](ReportLines& out, const tbaccrec& rec, const std::string& number) {
             writedetailsreport(out, rec, number, ctx);
         });
@@ -121,8 +94,8 @@ void TForm1::PrintdetailsforBrewNo1Click()
 
 void TForm1::TastingSheetforPrinting1Click()
 {
-    const ReportContext ctx = reportcontext(*this);
-    onebrewreport(*this, tastingsheetfile, tastingfailmessage, false,
+    const ReportContext ctx = reportcontext(settings_, formatsettings_, clock_);
+    onebrewreport(tastingsheetfile, tastingfailmessage, false,
         [&](ReportLines& out, const tbaccrec& rec, const std::string& number) {
             writetastingsheet(out, rec, number, ctx);
         });
@@ -130,13 +103,13 @@ void TForm1::TastingSheetforPrinting1Click()
 
 void TForm1::LabelsforBrewNo1Click()
 {
-    const ReportContext ctx = reportcontext(*this);
-    onebrewreport(*this, labelsreportfile, labelsfailmessage, true,
+    const ReportContext ctx = reportcontext(settings_, formatsettings_, clock_);
+    onebrewreport(labelsreportfile, labelsfailmessage, true,
         [&](ReportLines& out, const tbaccrec& rec, const std::string&) { writelabelsreport(out, rec, ctx); });
 }
 
 void TForm1::brewlistcsvitemClick()
 {
-    ReportRunner runner(this, messages, realfileops());
-    runner.exportcsv(recordlist, formatsettings);
+    ReportRunner runner(this, messages_, realfileops());
+    runner.exportcsv(brews_->records(), formatsettings_);
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,35 @@ private:
     std::vector<char> buffer_;
 };
 
+class PosixReadFile : public ReadableFile {
+public:
+    explicit PosixReadFile(int fd)
+        : fd_(fd)
+    {
+    }
+    ~PosixReadFile() override { ::close(fd_); }
+
+    std::optional<std::size_t> read(void* data, std::size_t size) override
+    {
+        char* p = static_cast<char*>(data);
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd_, p + got, size - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return std::nullopt;
+            if (n == 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        return got;
+    }
+
+private:
+    int fd_;
+};
+
 std::string folderof(const std::string& path)
 {
     const auto slash = path.rfind('/');
@@ -101,6 +131,19 @@ public:
     {
         struct stat st;
         return ::stat(path.c_str(), &st) == 0;
+    }
+
+    std::unique_ptr<ReadableFile> open(const std::string& path, bool forupdate) override
+    {
+        const int fd = ::open(path.c_str(), (forupdate ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        struct stat st;
+        if (forupdate && (::fstat(fd, &st) != 0 || (st.st_mode & S_IWUSR) == 0)) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<PosixReadFile>(fd);
     }
 
     std::unique_ptr<WritableFile> create(const std::string& path) override

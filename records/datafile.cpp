@@ -1,11 +1,9 @@
 #include "records/datafile.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <system_error>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -15,26 +13,30 @@ constexpr std::string_view currentversion = "1.92";
 constexpr std::size_t versionoffset = 6;
 constexpr std::size_t shortentrysize = 101;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+enum class Block { whole, cut, failed };
 
-// The data file is opened for reading and writing, so a file marked read-only
-// cannot be loaded. The owner's write bit is checked as well, since the
-// super-user can open any file for writing.
-FilePtr openforupdate(const std::string& path)
+// Reads one fixed block: whole, cut short by the end of the file, or failed
+// with a read error.
+Block readblock(ReadableFile& file, void* data, std::size_t size)
 {
-    std::error_code ec;
-    const auto perms = std::filesystem::status(path, ec).permissions();
-    if (ec || (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
-        return nullptr;
-    return FilePtr(std::fopen(path.c_str(), "r+b"));
+    const std::optional<std::size_t> got = file.read(data, size);
+    return !got ? Block::failed : *got == size ? Block::whole : Block::cut;
 }
 
-bool readblock(std::FILE* f, void* data, std::size_t size)
+// The reason the three fixed blocks cannot be read, or null when they were.
+const char* readfixedblocks(
+    ReadableFile& file, unsigned char* header, unsigned char* reserved, char* shopping)
 {
-    return std::fread(data, 1, size, f) == size;
+    if (readblock(file, header, headersize) != Block::whole)
+        return "File read error";
+    if (header[0] != 3 || std::memcmp(header + 1, magic.data(), magic.size()) != 0)
+        return "File is of an invalid format";
+    Block got = readblock(file, reserved, reservedsize);
+    if (got == Block::whole)
+        got = readblock(file, shopping, shoppingsize);
+    if (got == Block::whole)
+        return nullptr;
+    return got == Block::failed ? "File read error" : "File is corrupted";
 }
 
 std::string versionof(const unsigned char* header)
@@ -71,6 +73,24 @@ std::unique_ptr<tbaccrec> recordfromfile(const unsigned char* bytes, bool oldfil
     return rec;
 }
 
+// Reads the records to the end of the file; false on a read error. A short
+// last piece is ignored.
+bool readrecords(ReadableFile& file, bool oldfile, RecordList& records)
+{
+    constexpr std::size_t batch = 256;
+    std::vector<unsigned char> chunk(batch * brewrecordsize);
+    for (;;) {
+        const std::optional<std::size_t> got = file.read(chunk.data(), chunk.size());
+        if (!got)
+            return false;
+        const std::size_t whole = *got / brewrecordsize;
+        for (std::size_t i = 0; i < whole; ++i)
+            records.push_back(recordfromfile(chunk.data() + i * brewrecordsize, oldfile));
+        if (*got < chunk.size())
+            return true;
+    }
+}
+
 // A name beside `path` that no file has yet.
 std::string freename(FileOps& ops, const std::string& path, const std::string& suffix)
 {
@@ -101,7 +121,9 @@ DataFile::DataFile(std::string path, FileOps& ops)
 
 std::optional<LoadedFile> DataFile::load(Messages& messages)
 {
-    FilePtr file = openforupdate(path_);
+    // The data file is opened for reading and writing, so a file marked
+    // read-only cannot be loaded.
+    std::unique_ptr<ReadableFile> file = ops_.open(path_, true);
     if (!file) {
         loadfailed_ = true;
         messages.showmsg("Cannot open password file for output.\nIt may be marked \"Read Only\"");
@@ -110,33 +132,18 @@ std::optional<LoadedFile> DataFile::load(Messages& messages)
     std::array<unsigned char, headersize> header;
     std::array<unsigned char, reservedsize> reserved;
     std::vector<char> shopping(shoppingsize);
-    const char* failure = nullptr;
-    if (!readblock(file.get(), header.data(), headersize))
+    LoadedFile loaded;
+    const char* failure = readfixedblocks(*file, header.data(), reserved.data(), shopping.data());
+    // A read error among the records fails the load: ending the list there
+    // would let the next save cut the file short.
+    if (!failure && !readrecords(*file, isoldversion(versionof(header.data())), loaded.records))
         failure = "File read error";
-    else if (header[0] != 3 || std::memcmp(header.data() + 1, magic.data(), 3) != 0)
-        failure = "File is of an invalid format";
-    else if (!readblock(file.get(), reserved.data(), reservedsize)
-        || !readblock(file.get(), shopping.data(), shoppingsize))
-        failure = "File is corrupted";
     if (failure) {
         loadfailed_ = true;
         messages.showmsg(failure);
         return std::nullopt;
     }
-
-    LoadedFile loaded;
     loaded.shoppinglist.assign(shopping.data(), strnlen(shopping.data(), shoppingsize));
-    const bool oldfile = isoldversion(versionof(header.data()));
-    constexpr std::size_t batch = 256;
-    std::vector<unsigned char> chunk(batch * brewrecordsize);
-    for (;;) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
-        const std::size_t whole = got / brewrecordsize;
-        for (std::size_t i = 0; i < whole; ++i)
-            loaded.records.push_back(recordfromfile(chunk.data() + i * brewrecordsize, oldfile));
-        if (got < chunk.size())
-            break; // a short last piece is ignored
-    }
     header_ = header;
     reserved_ = reserved;
     loadfailed_ = false;

@@ -57,7 +57,7 @@ protected:
 TEST_F(BrewCommandsTest, AddedBrewIsSelectedAndSaved)
 {
     startwith({ 3, 12, 7 });
-    form->grid->setRow(1);
+    grid()->setRow(1);
     oneditor([](Taddform& editor) {
         EXPECT_EQ(editor.batchnoedit->text(), "13");
         editor.batchnameedit->setText("New stout");
@@ -66,8 +66,7 @@ TEST_F(BrewCommandsTest, AddedBrewIsSelectedAndSaved)
     form->Addaccount1Click();
 
     EXPECT_EQ(editorsopened, 1);
-    EXPECT_EQ(form->grid->Cells(0, form->selectedrow()), "13");
-    EXPECT_TRUE(form->acceptedbatchnum.empty());
+    EXPECT_EQ(grid()->Cells(0, grid()->Row()), "13");
     EXPECT_TRUE(rowsfollowlist());
     const RecordList saved = readback();
     ASSERT_EQ(saved.size(), 4u);
@@ -81,8 +80,8 @@ TEST_F(BrewCommandsTest, CancelledAddStoresNothing)
     startwith({ 1, 2 });
     oneditor([](Taddform& editor) { editor.cancelbuttonClick(); });
     form->Addaccount1Click();
-    EXPECT_EQ(form->recordlist.size(), 2u);
-    EXPECT_EQ(form->grid->RowCount(), 3);
+    EXPECT_EQ(form->records().size(), 2u);
+    EXPECT_EQ(grid()->RowCount(), 3);
 }
 
 TEST_F(BrewCommandsTest, EditReplacesTheSelectedBrewAndSaves)
@@ -91,7 +90,7 @@ TEST_F(BrewCommandsTest, EditReplacesTheSelectedBrewAndSaves)
     first.add5 = "kept by another program";
     writedatafile({ brew(2, "Dark"), first, brew(9, "Wheat") });
     start();
-    form->grid->setRow(2);
+    grid()->setRow(2);
     oneditor([](Taddform& editor) {
         EXPECT_EQ(editor.batchnoedit->text(), "4");
         EXPECT_EQ(editor.batchnameedit->text(), "Pale");
@@ -102,7 +101,7 @@ TEST_F(BrewCommandsTest, EditReplacesTheSelectedBrewAndSaves)
     form->Editaccount1Click();
 
     ASSERT_EQ(editorsopened, 1);
-    EXPECT_EQ(form->grid->Cells(1, 2), "Pale ale");
+    EXPECT_EQ(grid()->Cells(1, 2), "Pale ale");
     const RecordList saved = readback();
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_EQ(saved[1]->num, 4);
@@ -114,7 +113,7 @@ TEST_F(BrewCommandsTest, EditReplacesTheSelectedBrewAndSaves)
 TEST_F(BrewCommandsTest, SaveQuestionYesStoresTheEditedBrew)
 {
     startwith({ 1, 2 });
-    form->grid->setRow(1);
+    grid()->setRow(1);
     messages.answers.push_back(Answer::yes);
     oneditor([](Taddform& editor) {
         editor.batchnameedit->setText("Changed");
@@ -129,17 +128,15 @@ TEST_F(BrewCommandsTest, SaveQuestionYesStoresTheEditedBrew)
 TEST_F(BrewCommandsTest, DoubleClickEditsOnlyOnADataRow)
 {
     startwith({ 1, 2 });
-    form->grid->setRow(2);
-    form->gridclickrow = 0; // below the last row
-    form->gridDblClick();
+    grid()->setRow(2);
+    doubleclickrow(0); // below the last row
     EXPECT_EQ(editorsopened, 0);
 
-    form->gridclickrow = 2;
     oneditor([](Taddform& editor) {
         EXPECT_EQ(editor.batchnoedit->text(), "2");
         editor.cancelbuttonClick();
     });
-    form->gridDblClick();
+    doubleclickrow(2);
     EXPECT_EQ(editorsopened, 1);
 }
 
@@ -151,7 +148,7 @@ TEST_F(BrewCommandsTest, DeleteAsksThenSelectsTheFollowingBrew)
     };
     for (const Case c : { Case { 3, 3 }, Case { 5, 4 } }) {
         startwith({ 1, 2, 3, 4, 5 });
-        form->grid->setRow(c.row);
+        grid()->setRow(c.row);
         messages.asked.clear();
         messages.answers.push_back(Answer::yes);
         form->Deleteaccount1Click();
@@ -161,9 +158,9 @@ TEST_F(BrewCommandsTest, DeleteAsksThenSelectsTheFollowingBrew)
         EXPECT_EQ(messages.asked[0],
             "Delete the account information for\rBatch No. " + n + "  (Brew " + n
                 + ")\r\rAre you sure you want to delete this entry?");
-        EXPECT_EQ(form->recordlist.size(), 4u);
-        EXPECT_EQ(form->selectedrow(), c.selected);
-        EXPECT_TRUE(form->listmodified);
+        EXPECT_EQ(form->records().size(), 4u);
+        EXPECT_EQ(grid()->Row(), c.selected);
+        EXPECT_TRUE(form->listmodified());
         EXPECT_TRUE(rowsfollowlist());
         EXPECT_EQ(readback().size(), 5u); // written at the next save
         form.reset();
@@ -173,11 +170,11 @@ TEST_F(BrewCommandsTest, DeleteAsksThenSelectsTheFollowingBrew)
 TEST_F(BrewCommandsTest, DeleteAnsweredNoKeepsTheBrew)
 {
     startwith({ 1, 2 });
-    form->grid->setRow(1);
+    grid()->setRow(1);
     messages.answers.push_back(Answer::no);
     form->Deleteaccount1Click();
-    EXPECT_EQ(form->recordlist.size(), 2u);
-    EXPECT_FALSE(form->listmodified);
+    EXPECT_EQ(form->records().size(), 2u);
+    EXPECT_FALSE(form->listmodified());
 }
 
 TEST_F(BrewCommandsTest, DeletingTheOnlyBrewLeavesTheBlankRowAndTheCloseSavesIt)
@@ -185,9 +182,9 @@ TEST_F(BrewCommandsTest, DeletingTheOnlyBrewLeavesTheBlankRowAndTheCloseSavesIt)
     startwith({ 1 });
     messages.answers.push_back(Answer::yes);
     form->Deleteaccount1Click();
-    EXPECT_TRUE(form->recordlist.empty());
-    EXPECT_EQ(form->selectedrow(), 1);
-    EXPECT_EQ(form->grid->RowCount(), 2);
+    EXPECT_TRUE(form->records().empty());
+    EXPECT_EQ(grid()->Row(), 1);
+    EXPECT_EQ(grid()->RowCount(), 2);
     closeform();
     EXPECT_TRUE(readback().empty());
 }
@@ -197,8 +194,7 @@ TEST_F(BrewCommandsTest, AnEmptyListHasNothingToEditOrDelete)
     writedatafile({});
     start();
     form->Editaccount1Click();
-    form->gridclickrow = 1;
-    form->gridDblClick();
+    doubleclickrow(1);
     form->Deleteaccount1Click();
     EXPECT_EQ(messages.shown,
         (std::vector<std::string> {
@@ -211,7 +207,7 @@ TEST_F(BrewCommandsTest, AnEmptyListHasNothingToEditOrDelete)
     });
     form->Addaccount1Click();
     EXPECT_EQ(readback().size(), 1u);
-    EXPECT_EQ(form->grid->Cells(0, form->selectedrow()), "1");
+    EXPECT_EQ(grid()->Cells(0, grid()->Row()), "1");
 }
 
 } // namespace

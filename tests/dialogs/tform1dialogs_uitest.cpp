@@ -17,6 +17,7 @@
 #include "dialogs/taboutform.h"
 #include "dialogs/toptionsform.h"
 #include "dialogs/tpropertiesform.h"
+#include "mainform/brewstab.h"
 #include "mainform/memorystore.h"
 #include "mainform/tform1.h"
 #include "platform/qtext.h"
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(MainWindowDialogs, OptionsOkWithoutChangesChangesNoSetting)
 {
-    const Settings before = form->settings;
+    const Settings before = form->settings();
     bool shown = false;
     whenshown<Toptionsform>([&shown](Toptionsform& options) {
         shown = true;
@@ -65,9 +66,9 @@ TEST_F(MainWindowDialogs, OptionsOkWithoutChangesChangesNoSetting)
     });
     form->Options1Click();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(form->settings.FontSize, before.FontSize);
-    EXPECT_EQ(form->settings.MetricUnits, before.MetricUnits);
-    EXPECT_EQ(form->settings.Tips, before.Tips);
+    EXPECT_EQ(form->settings().FontSize, before.FontSize);
+    EXPECT_EQ(form->settings().MetricUnits, before.MetricUnits);
+    EXPECT_EQ(form->settings().Tips, before.Tips);
 }
 
 TEST_F(MainWindowDialogs, OptionsCancelChangesNothing)
@@ -82,9 +83,9 @@ TEST_F(MainWindowDialogs, OptionsCancelChangesNothing)
     });
     form->Options1Click();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(form->settings.FontSize, "\"1\"");
-    EXPECT_TRUE(form->settings.MetricUnits);
-    EXPECT_TRUE(form->settings.Tips);
+    EXPECT_EQ(form->settings().FontSize, "\"1\"");
+    EXPECT_TRUE(form->settings().MetricUnits);
+    EXPECT_TRUE(form->settings().Tips);
 }
 
 TEST_F(MainWindowDialogs, OptionsChoicesReachTheSettingsAndTheStoreAtExit)
@@ -96,9 +97,9 @@ TEST_F(MainWindowDialogs, OptionsChoicesReachTheSettingsAndTheStoreAtExit)
         options.Button2->click();
     });
     form->Options1Click();
-    EXPECT_EQ(form->settings.FontSize, "\"2\"");
-    EXPECT_FALSE(form->settings.MetricUnits);
-    EXPECT_FALSE(form->settings.Tips);
+    EXPECT_EQ(form->settings().FontSize, "\"2\"");
+    EXPECT_FALSE(form->settings().MetricUnits);
+    EXPECT_FALSE(form->settings().Tips);
     form.reset();
     EXPECT_EQ(store.strings["FontSize"], "1");
     EXPECT_EQ(store.strings["MetricUnits"], "0");
@@ -123,10 +124,10 @@ TEST_F(MainWindowDialogs, FilePropertiesOfASavedFileOfThreeBrews)
     for (int n = 2; n <= 3; ++n) {
         BrewFields brew = examplerecord(clock.now());
         brew.num = n;
-        createnewrec(form->recordlist, brew);
+        form->findChild<BrewsTab*>()->addbrew(brew);
     }
-    form->dosave(form->datafilename);
-    ASSERT_FALSE(form->currentfile.empty());
+    form->save();
+    ASSERT_FALSE(form->currentfile().empty());
     QString size, contents, name;
     whenshown<Tpropertiesform>([&](Tpropertiesform& properties) {
         size = properties.sizelabel->text();
@@ -148,7 +149,7 @@ TEST_F(MainWindowDialogs, AboutShowsTheDataFile)
         about.OKButton->click();
     });
     form->AboutKeystaveClick();
-    EXPECT_EQ(path, toqs(form->datafilename));
+    EXPECT_EQ(path, toqs(form->datafilename()));
     EXPECT_TRUE(path.endsWith("Orvanti/Malvora/malvora.dat"));
 }
 
@@ -157,8 +158,8 @@ TEST_F(MainWindowDialogs, SwitchingToConversionsFillsTheEmptyBoxesAndConvertsAtO
     form->show();
     ConversionsTab* tab = form->findChild<ConversionsTab*>();
     ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(tab->parentWidget(), form->conversionsheet);
-    form->pc->setCurrentWidget(form->conversionsheet);
+    EXPECT_EQ(tab->parentWidget(), form->findChild<QWidget*>("conversionsheet"));
+    form->findChild<QTabWidget*>("pc")->setCurrentWidget(form->findChild<QWidget*>("conversionsheet"));
     EXPECT_EQ(tab->tempconedit->text(), "0");
     EXPECT_EQ(tab->Fahrlabel->text(), "32.0 °F");
     EXPECT_EQ(tab->millslabel->text(), "568.20 ml");
@@ -166,8 +167,8 @@ TEST_F(MainWindowDialogs, SwitchingToConversionsFillsTheEmptyBoxesAndConvertsAtO
 
     for (QLineEdit* box : { tab->tempconedit, tab->Edit2, tab->Edit3, tab->Edit4, tab->Edit5 })
         box->clear();
-    form->pc->setCurrentWidget(form->brewssheet);
-    form->pc->setCurrentWidget(form->conversionsheet);
+    form->findChild<QTabWidget*>("pc")->setCurrentWidget(form->findChild<QWidget*>("brewssheet"));
+    form->findChild<QTabWidget*>("pc")->setCurrentWidget(form->findChild<QWidget*>("conversionsheet"));
     for (QLineEdit* box : { tab->Edit2, tab->Edit3, tab->Edit4, tab->Edit5 })
         EXPECT_EQ(box->text(), "1");
     EXPECT_EQ(tab->celsiuslabel->text(), "-17.8 °C");

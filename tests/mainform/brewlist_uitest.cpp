@@ -28,7 +28,7 @@ protected:
     std::vector<int> listnums() const
     {
         std::vector<int> out;
-        for (const auto& rec : form->recordlist)
+        for (const auto& rec : form->records())
             out.push_back(rec->num);
         return out;
     }
@@ -54,7 +54,7 @@ TEST_F(BrewListTest, EachColumnKindSortsBothWaysAndTheListFollows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("column " + std::to_string(c.col) + (c.direction == sdAscending ? " up" : " down"));
-        form->grid->SortByColumn(c.col, c.direction);
+        grid()->SortByColumn(c.col, c.direction);
         EXPECT_EQ(listnums(), c.nums);
         EXPECT_TRUE(rowsfollowlist());
     }
@@ -63,7 +63,7 @@ TEST_F(BrewListTest, EachColumnKindSortsBothWaysAndTheListFollows)
 TEST_F(BrewListTest, HeadingClicksSortAndTheSortSurvivesARestart)
 {
     start();
-    QHeaderView* header = form->grid->horizontalHeader();
+    QHeaderView* header = grid()->horizontalHeader();
     const QPoint down(header->sectionViewportPosition(2) + 5, header->height() / 2);
     auto click = [&](Qt::MouseButton button) {
         QMouseEvent press(QEvent::MouseButtonPress, down, header->viewport()->mapToGlobal(down), button,
@@ -81,8 +81,8 @@ TEST_F(BrewListTest, HeadingClicksSortAndTheSortSurvivesARestart)
 
     closeform();
     start();
-    EXPECT_EQ(form->grid->SortCol(), 2);
-    EXPECT_EQ(form->grid->SortDirection(), sdDescending);
+    EXPECT_EQ(grid()->SortCol(), 2);
+    EXPECT_EQ(grid()->SortDirection(), sdDescending);
     EXPECT_EQ(listnums(), (std::vector<int> { 0, 3, 2, 10 })) << "rows come back in file order";
 }
 
@@ -90,34 +90,34 @@ TEST_F(BrewListTest, FindFindNextAndNotFound)
 {
     start();
     // "i" is in rows 1 (Bitter) and 3 (Cider) only.
-    form->searchedit->setText("i");
-    form->searchbutton->click();
-    EXPECT_EQ(form->grid->Row(), 1);
-    EXPECT_TRUE(form->searchactive());
-    presskey(form->grid, Qt::Key_F3);
-    EXPECT_EQ(form->grid->Row(), 3);
-    presskey(form->grid, Qt::Key_F3);
+    searchedit()->setText("i");
+    searchbutton()->click();
+    EXPECT_EQ(grid()->Row(), 1);
+    EXPECT_TRUE(brewstab()->searchactive());
+    presskey(grid(), Qt::Key_F3);
+    EXPECT_EQ(grid()->Row(), 3);
+    presskey(grid(), Qt::Key_F3);
     EXPECT_EQ(messages.shown, (std::vector<std::string> { "Search string 'i' not found" }));
-    EXPECT_EQ(form->grid->Row(), 3);
-    EXPECT_FALSE(form->searchactive());
-    presskey(form->searchedit, Qt::Key_Return);
-    EXPECT_EQ(form->grid->Row(), 1) << "after not found the search starts again at row 1";
+    EXPECT_EQ(grid()->Row(), 3);
+    EXPECT_FALSE(brewstab()->searchactive());
+    presskey(searchedit(), Qt::Key_Return);
+    EXPECT_EQ(grid()->Row(), 1) << "after not found the search starts again at row 1";
 
     // Typing in the box makes the next search start at row 1 with the new text.
-    presskey(form->grid, Qt::Key_F3);
-    EXPECT_EQ(form->grid->Row(), 3);
-    form->searchedit->setText("zest");
-    form->searchbutton->click();
-    EXPECT_EQ(form->grid->Row(), 4);
+    presskey(grid(), Qt::Key_F3);
+    EXPECT_EQ(grid()->Row(), 3);
+    searchedit()->setText("zest");
+    searchbutton()->click();
+    EXPECT_EQ(grid()->Row(), 4);
 }
 
 TEST_F(BrewListTest, EmptySearchBoxTakesTheFocusWithoutMessage)
 {
     start();
-    form->grid->setFocus();
-    form->searchbutton->click();
+    grid()->setFocus();
+    searchbutton()->click();
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(form->searchedit->hasFocus());
+    EXPECT_TRUE(searchedit()->hasFocus());
 }
 
 TEST_F(BrewListTest, BlankingInHidingModeOneAndSearchShowsTheRowsInFull)
@@ -126,39 +126,39 @@ TEST_F(BrewListTest, BlankingInHidingModeOneAndSearchShowsTheRowsInFull)
     start();
     form->TimerTimer();
     for (int row = 1; row <= 4; ++row) {
-        EXPECT_EQ(form->grid->Cells(10, row), QString::number(row));
+        EXPECT_EQ(grid()->Cells(10, row), QString::number(row));
         for (int col = 1; col < 10; ++col)
-            EXPECT_TRUE(form->grid->Cells(col, row).isEmpty()) << col << "," << row;
+            EXPECT_TRUE(grid()->Cells(col, row).isEmpty()) << col << "," << row;
     }
-    EXPECT_EQ(form->grid->Cells(0, 1), "3");
+    EXPECT_EQ(grid()->Cells(0, 1), "3");
 
-    form->searchedit->setText("Zest");
-    form->searchbutton->click();
-    EXPECT_EQ(form->grid->Row(), 4);
-    EXPECT_EQ(form->grid->Cells(1, 4), "Zest");
+    searchedit()->setText("Zest");
+    searchbutton()->click();
+    EXPECT_EQ(grid()->Row(), 4);
+    EXPECT_EQ(grid()->Cells(1, 4), "Zest");
 }
 
 TEST_F(BrewListTest, TimerBlanksNothingInOtherHidingModes)
 {
     storesettings({ { "HideDelay", "5" } });
     start();
-    EXPECT_TRUE(form->Timer->isActive());
-    EXPECT_EQ(form->Timer->interval(), 30000);
-    EXPECT_EQ(form->settings.Hiding, 3);
+    EXPECT_TRUE(part<QTimer>("Timer")->isActive());
+    EXPECT_EQ(part<QTimer>("Timer")->interval(), 30000);
+    EXPECT_EQ(form->settings().Hiding, 3);
     form->TimerTimer();
-    EXPECT_EQ(form->grid->Cells(1, 1), "Bitter");
+    EXPECT_EQ(grid()->Cells(1, 1), "Bitter");
 }
 
 TEST_F(BrewListTest, DraggedWidthsKeepTheirShareWhenTheWindowResizes)
 {
     start();
-    TSortGrid* grid = form->grid;
+    TSortGrid* grid = this->grid();
     const double before = grid->viewport()->width();
     EXPECT_NEAR(grid->ColWidths(1), before * 0.225, 1.0);
     EXPECT_EQ(grid->ColWidths(10), 0);
 
     grid->setColWidths(1, int(before * 0.4)); // as a drag of the column's border
-    const double share = form->settings.ColWidths[1];
+    const double share = form->settings().ColWidths[1];
     EXPECT_NEAR(share, 0.4, 0.01);
 
     form->resize(form->width() + 200, form->height());
@@ -166,16 +166,16 @@ TEST_F(BrewListTest, DraggedWidthsKeepTheirShareWhenTheWindowResizes)
     const double after = grid->viewport()->width();
     ASSERT_GT(after, before);
     EXPECT_EQ(grid->ColWidths(1), int(std::nearbyint(after * share)));
-    EXPECT_EQ(form->settings.ColWidths[1], share) << "the program's own layout records nothing";
+    EXPECT_EQ(form->settings().ColWidths[1], share) << "the program's own layout records nothing";
 
-    form->Seeallcolumns1->trigger();
-    EXPECT_EQ(form->settings.ColWidths, defaultcolwidths());
+    action("Seeallcolumns1")->trigger();
+    EXPECT_EQ(form->settings().ColWidths, defaultcolwidths());
     EXPECT_EQ(grid->ColWidths(1), int(std::nearbyint(after * 0.225)));
 
     grid->setColWidths(3, 120);
     closeform();
     start();
-    EXPECT_NEAR(form->settings.ColWidths[3], 120 / after, 1e-9);
+    EXPECT_NEAR(form->settings().ColWidths[3], 120 / after, 1e-9);
 }
 
 } // namespace

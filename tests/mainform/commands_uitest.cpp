@@ -33,7 +33,7 @@ protected:
 
     void showtab(QWidget* sheet)
     {
-        form->pc->setCurrentWidget(sheet);
+        tabs()->setCurrentWidget(sheet);
         QApplication::processEvents();
     }
 };
@@ -80,48 +80,48 @@ TEST_F(CommandsTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
     for (QAction* menu : form->menuBar()->actions())
         menus << menu->text();
     EXPECT_EQ(menus, (QStringList { "&File", "&Edit", "Reports", "&View", "&Help" }));
-    EXPECT_EQ(form->Reports1->actions().size(), 7);
+    EXPECT_EQ(menu("Reports1")->actions().size(), 7);
 }
 
 TEST_F(CommandsTest, ToolbarButtonsShareTheMenuActions)
 {
     const std::pair<const char*, QAction*> buttons[] = {
-        { "ToolButton10", form->Addaccount1 },
-        { "ToolButton11", form->Editaccount1 },
-        { "ToolButton5", form->Properties1 },
-        { "ToolButton14", form->Deleteaccount1 },
-        { "ToolButton16", form->Options1 },
-        { "ToolButton19", form->AboutKeystave },
+        { "ToolButton10", action("Addaccount1") },
+        { "ToolButton11", action("Editaccount1") },
+        { "ToolButton5", action("Properties1") },
+        { "ToolButton14", action("Deleteaccount1") },
+        { "ToolButton16", action("Options1") },
+        { "ToolButton19", action("AboutKeystave") },
     };
     for (const auto& [name, action] : buttons) {
         auto* button = form->findChild<QToolButton*>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(button->defaultAction(), action) << name;
     }
-    EXPECT_EQ(form->Addaccount1->toolTip(), "Create/Add a new brew record");
-    EXPECT_EQ(form->Deleteaccount1->toolTip(), "Delete brew");
+    EXPECT_EQ(action("Addaccount1")->toolTip(), "Create/Add a new brew record");
+    EXPECT_EQ(action("Deleteaccount1")->toolTip(), "Delete brew");
 }
 
 TEST_F(CommandsTest, TabChangesEnableHideAndWriteTheStatusBar)
 {
-    showtab(form->kbsheet);
-    EXPECT_FALSE(form->Addaccount1->isEnabled());
-    EXPECT_FALSE(form->Editaccount1->isEnabled());
-    EXPECT_FALSE(form->Deleteaccount1->isEnabled());
-    EXPECT_FALSE(form->Seeallcolumns1->isEnabled());
-    EXPECT_TRUE(form->Properties1->isEnabled());
-    EXPECT_TRUE(form->Brewlist1->isEnabled());
-    EXPECT_FALSE(form->searchedit->isVisible());
-    EXPECT_FALSE(form->searchbutton->isVisible());
+    showtab(sheet("kbsheet"));
+    EXPECT_FALSE(action("Addaccount1")->isEnabled());
+    EXPECT_FALSE(action("Editaccount1")->isEnabled());
+    EXPECT_FALSE(action("Deleteaccount1")->isEnabled());
+    EXPECT_FALSE(action("Seeallcolumns1")->isEnabled());
+    EXPECT_TRUE(action("Properties1")->isEnabled());
+    EXPECT_TRUE(action("Brewlist1")->isEnabled());
+    EXPECT_FALSE(searchedit()->isVisible());
+    EXPECT_FALSE(searchbutton()->isVisible());
     EXPECT_EQ(form->statustext(), "");
 
-    showtab(form->brewssheet);
-    EXPECT_TRUE(form->Addaccount1->isEnabled());
-    EXPECT_TRUE(form->Seeallcolumns1->isEnabled());
-    EXPECT_TRUE(form->searchedit->isVisible());
+    showtab(sheet("brewssheet"));
+    EXPECT_TRUE(action("Addaccount1")->isEnabled());
+    EXPECT_TRUE(action("Seeallcolumns1")->isEnabled());
+    EXPECT_TRUE(searchedit()->isVisible());
     EXPECT_EQ(form->statustext(), "   5 brews recorded");
 
-    showtab(form->linkssheet);
+    showtab(sheet("linkssheet"));
     EXPECT_EQ(form->statustext(), "");
 }
 
@@ -131,8 +131,8 @@ TEST_F(CommandsTest, KnowledgeAndConversionsTabsAreToldWhenShown)
     int conversions = 0;
     QObject::connect(form.get(), &TForm1::kbsheetShown, [&] { ++kb; });
     QObject::connect(form.get(), &TForm1::conversionsheetShown, [&] { ++conversions; });
-    showtab(form->kbsheet);
-    showtab(form->conversionsheet);
+    showtab(sheet("kbsheet"));
+    showtab(sheet("conversionsheet"));
     EXPECT_EQ(kb, 1);
     EXPECT_EQ(conversions, 1);
     EXPECT_EQ(form->statustext(), "");
@@ -141,48 +141,48 @@ TEST_F(CommandsTest, KnowledgeAndConversionsTabsAreToldWhenShown)
 TEST_F(CommandsTest, ShortcutsWorkOnlyWhileTheirItemIsEnabled)
 {
     ModalCloser closer; // the editor opens
-    TriggerCount add(form->Addaccount1);
-    TriggerCount edit(form->Editaccount1);
-    form->searchedit->setFocus();
-    presskey(form->searchedit, Qt::Key_A, Qt::ControlModifier);
+    TriggerCount add(action("Addaccount1"));
+    TriggerCount edit(action("Editaccount1"));
+    searchedit()->setFocus();
+    presskey(searchedit(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(add.count, 1) << "Ctrl+A adds a brew even in the search box";
     QApplication::setActiveWindow(form.get()); // back from the editor
-    presskey(form->grid, Qt::Key_E, Qt::ControlModifier);
+    presskey(grid(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(edit.count, 1);
 
-    showtab(form->kbsheet);
-    presskey(form->kbsheet, Qt::Key_A, Qt::ControlModifier);
-    presskey(form->kbsheet, Qt::Key_E, Qt::ControlModifier);
+    showtab(sheet("kbsheet"));
+    presskey(sheet("kbsheet"), Qt::Key_A, Qt::ControlModifier);
+    presskey(sheet("kbsheet"), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(add.count, 1);
     EXPECT_EQ(edit.count, 1);
 }
 
 TEST_F(CommandsTest, CtrlFFocusesTheSearchBoxOnlyOnTheBrewsTab)
 {
-    form->grid->setFocus();
-    presskey(form->grid, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_TRUE(form->searchedit->hasFocus());
+    grid()->setFocus();
+    presskey(grid(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(searchedit()->hasFocus());
 
-    showtab(form->conversionsheet);
+    showtab(sheet("conversionsheet"));
     QWidget* before = QApplication::focusWidget();
-    presskey(form->conversionsheet, Qt::Key_F, Qt::ControlModifier);
+    presskey(sheet("conversionsheet"), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), before);
 }
 
 TEST_F(CommandsTest, ListKeysReachTheBrewCommands)
 {
     ModalCloser closer; // the editor opens
-    TriggerCount edit(form->Editaccount1);
-    TriggerCount remove(form->Deleteaccount1);
-    TriggerCount properties(form->Properties1);
-    presskey(form->grid, Qt::Key_Return);
-    presskey(form->grid, Qt::Key_Delete);
+    TriggerCount edit(action("Editaccount1"));
+    TriggerCount remove(action("Deleteaccount1"));
+    TriggerCount properties(action("Properties1"));
+    presskey(grid(), Qt::Key_Return);
+    presskey(grid(), Qt::Key_Delete);
     // Alt+Enter opens the File properties dialog; close it again.
     QTimer::singleShot(0, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
-    presskey(form->grid, Qt::Key_Return, Qt::AltModifier);
+    presskey(grid(), Qt::Key_Return, Qt::AltModifier);
     EXPECT_EQ(edit.count, 1);
     EXPECT_EQ(remove.count, 1);
     EXPECT_EQ(properties.count, 1);
@@ -190,20 +190,20 @@ TEST_F(CommandsTest, ListKeysReachTheBrewCommands)
 
 TEST_F(CommandsTest, F3AdvancesTheSearchByOneMatchFromAnyControl)
 {
-    form->searchedit->setText("Ale");
-    form->searchbutton->click();
-    EXPECT_EQ(form->grid->Row(), 1);
-    form->grid->setFocus();
-    presskey(form->grid, Qt::Key_F3);
-    EXPECT_EQ(form->grid->Row(), 3);
-    presskey(form->searchedit, Qt::Key_F3);
-    EXPECT_EQ(form->grid->Row(), 5);
+    searchedit()->setText("Ale");
+    searchbutton()->click();
+    EXPECT_EQ(grid()->Row(), 1);
+    grid()->setFocus();
+    presskey(grid(), Qt::Key_F3);
+    EXPECT_EQ(grid()->Row(), 3);
+    presskey(searchedit(), Qt::Key_F3);
+    EXPECT_EQ(grid()->Row(), 5);
 }
 
 TEST_F(CommandsTest, RightClickSelectsTheRowAndOpensThePopup)
 {
-    QWidget* viewport = form->grid->viewport();
-    const int y = form->grid->rowViewportPosition(2) + 3; // the third data row
+    QWidget* viewport = grid()->viewport();
+    const int y = grid()->rowViewportPosition(2) + 3; // the third data row
     const QPoint at(30, y);
     QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton,
         Qt::RightButton, Qt::NoModifier);
@@ -211,48 +211,48 @@ TEST_F(CommandsTest, RightClickSelectsTheRowAndOpensThePopup)
     QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::RightButton,
         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &release);
-    EXPECT_EQ(form->grid->Row(), 3);
-    EXPECT_TRUE(form->PopupMenu->isVisible());
-    form->PopupMenu->hide();
+    EXPECT_EQ(grid()->Row(), 3);
+    EXPECT_TRUE(menu("PopupMenu")->isVisible());
+    menu("PopupMenu")->hide();
 
     // Below the last row nothing happens.
     const QPoint below(30, viewport->height() - 2);
-    ASSERT_LT(form->grid->rowAt(below.y()), 0);
+    ASSERT_LT(grid()->rowAt(below.y()), 0);
     QMouseEvent release2(QEvent::MouseButtonRelease, below, viewport->mapToGlobal(below), Qt::RightButton,
         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &release2);
-    EXPECT_FALSE(form->PopupMenu->isVisible());
-    EXPECT_EQ(form->grid->Row(), 3);
+    EXPECT_FALSE(menu("PopupMenu")->isVisible());
+    EXPECT_EQ(grid()->Row(), 3);
 }
 
 TEST_F(CommandsTest, ShoppingListShowsHowFullItIsAndStopsAt6000)
 {
-    showtab(form->shoppingsheet);
-    EXPECT_TRUE(form->shoppingmemo->hasFocus());
+    showtab(sheet("shoppingsheet"));
+    EXPECT_TRUE(shoppingmemo()->hasFocus());
     EXPECT_EQ(form->statustext(), "     0 % full");
-    form->shoppingmemo->insertPlainText(QString(3000, 'x'));
+    shoppingmemo()->insertPlainText(QString(3000, 'x'));
     EXPECT_EQ(form->statustext(), "     50 % full");
-    EXPECT_TRUE(form->shoppingmemo->document()->isModified());
+    EXPECT_TRUE(shoppingmemo()->document()->isModified());
 
     // A line break counts two, as in the data file.
-    form->shoppingmemo->insertPlainText(QString(2990, 'y') + "\n\n\n\n\nzzzz");
-    EXPECT_EQ(form->shoppingmemo->toPlainText().size(), 3000 + 2990 + 5);
+    shoppingmemo()->insertPlainText(QString(2990, 'y') + "\n\n\n\n\nzzzz");
+    EXPECT_EQ(shoppingmemo()->toPlainText().size(), 3000 + 2990 + 5);
     EXPECT_EQ(form->statustext(), "     100 % full");
-    form->shoppingmemo->insertPlainText("more");
-    EXPECT_EQ(form->shoppingmemo->toPlainText().size(), 3000 + 2990 + 5);
+    shoppingmemo()->insertPlainText("more");
+    EXPECT_EQ(shoppingmemo()->toPlainText().size(), 3000 + 2990 + 5);
 }
 
 TEST_F(CommandsTest, LinkLabelHighlightsUnderTheMouse)
 {
-    EXPECT_EQ(form->linklabel->text(), orvantisoftwarepage);
-    showtab(form->linkssheet);
+    EXPECT_EQ(part<LinkLabel>("linklabel")->text(), orvantisoftwarepage);
+    showtab(sheet("linkssheet"));
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QApplication::sendEvent(form->linklabel, &enter);
-    EXPECT_TRUE(form->linklabel->highlighted());
-    EXPECT_TRUE(form->linklabel->font().underline());
+    QApplication::sendEvent(part<LinkLabel>("linklabel"), &enter);
+    EXPECT_TRUE(part<LinkLabel>("linklabel")->highlighted());
+    EXPECT_TRUE(part<LinkLabel>("linklabel")->font().underline());
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(form->linklabel, &leave);
-    EXPECT_FALSE(form->linklabel->highlighted());
+    QApplication::sendEvent(part<LinkLabel>("linklabel"), &leave);
+    EXPECT_FALSE(part<LinkLabel>("linklabel")->highlighted());
 }
 
 // Records the addresses handed to the desktop.
@@ -277,12 +277,12 @@ public slots:
 TEST_F(CommandsTest, HelpAndTheLinkOpenThroughTheDesktop)
 {
     OpenedUrls opened;
-    form->Contents1->trigger();
-    showtab(form->linkssheet);
+    action("Contents1")->trigger();
+    showtab(sheet("linkssheet"));
     const QPoint inside(3, 3);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, form->linklabel->mapToGlobal(inside),
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, part<LinkLabel>("linklabel")->mapToGlobal(inside),
         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(form->linklabel, &release);
+    QApplication::sendEvent(part<LinkLabel>("linklabel"), &release);
     EXPECT_EQ(opened.urls,
         (QList<QUrl> { QUrl::fromLocalFile(QString::fromStdString(temp.file("program") + "/malvora.html")),
             QUrl(orvantisoftwarepage) }));
@@ -290,7 +290,7 @@ TEST_F(CommandsTest, HelpAndTheLinkOpenThroughTheDesktop)
 
 TEST_F(CommandsTest, MinimizeAndBringToFront)
 {
-    form->Minimize1->trigger();
+    action("Minimize1")->trigger();
     EXPECT_TRUE(form->isMinimized());
     form->bringtofront();
     EXPECT_FALSE(form->isMinimized());
@@ -298,7 +298,7 @@ TEST_F(CommandsTest, MinimizeAndBringToFront)
 
 TEST_F(CommandsTest, ExitWritesTheSettingsAndSaves)
 {
-    form->Exit1->trigger();
+    action("Exit1")->trigger();
     EXPECT_FALSE(form->isVisible());
     store = std::make_unique<QtSettingsStore>(settingsfile());
     EXPECT_TRUE(store->exists());

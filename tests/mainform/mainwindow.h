@@ -6,6 +6,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <functional>
@@ -15,6 +21,7 @@
 #include "../records/tempfolder.h"
 #include "base/calendar.h"
 #include "base/clock.h"
+#include "mainform/brewstab.h"
 #include "mainform/tform1.h"
 #include "mainform/tsortgrid.h"
 #include "platform/qtsettingsstore.h"
@@ -104,24 +111,52 @@ protected:
         QApplication::sendEvent(target, &release);
     }
 
+    // The window's parts, found by their object names.
+    template <class T = QWidget> T* part(const char* name = "") const
+    {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    TSortGrid* grid() const { return part<TSortGrid>("grid"); }
+    BrewsTab* brewstab() const { return part<BrewsTab>(); }
+    QAction* action(const char* name) const { return part<QAction>(name); }
+    QMenu* menu(const char* name) const { return part<QMenu>(name); }
+    QWidget* sheet(const char* name) const { return part<QWidget>(name); }
+    QTabWidget* tabs() const { return part<QTabWidget>("pc"); }
+    QLineEdit* searchedit() const { return part<QLineEdit>("searchedit"); }
+    QPushButton* searchbutton() const { return part<QPushButton>("searchbutton"); }
+    QPlainTextEdit* shoppingmemo() const { return part<QPlainTextEdit>("shoppingmemo"); }
+
+    // A double click on the list: on data row `row`, or below the last row
+    // when `row` is 0.
+    void doubleclickrow(int row) const
+    {
+        QWidget* viewport = grid()->viewport();
+        const QPoint at(30, row > 0 ? grid()->rowViewportPosition(row - 1) + 3 : viewport->height() - 2);
+        QMouseEvent click(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &click);
+    }
+
     // The "No." column of every data row, top down.
     std::vector<QString> numbercolumn() const
     {
         std::vector<QString> out;
-        for (int row = 1; row < form->grid->RowCount(); ++row)
-            out.push_back(form->grid->Cells(0, row));
+        for (int row = 1; row < grid()->RowCount(); ++row)
+            out.push_back(grid()->Cells(0, row));
         return out;
     }
 
     // True when row r of the list shows the record at list position r - 1.
     bool rowsfollowlist() const
     {
-        if (form->grid->RowCount() - 1 != int(form->recordlist.size()))
+        if (grid()->RowCount() - 1 != int(form->records().size()))
             return false;
-        for (int row = 1; row < form->grid->RowCount(); ++row) {
-            const auto& rec = *form->recordlist[row - 1];
+        for (int row = 1; row < grid()->RowCount(); ++row) {
+            const auto& rec = *form->records()[row - 1];
             const QString num = rec.num > 0 ? QString::number(rec.num) : QString();
-            if (form->grid->Cells(0, row) != num || form->grid->Cells(10, row) != QString::number(row))
+            if (grid()->Cells(0, row) != num || grid()->Cells(10, row) != QString::number(row))
                 return false;
         }
         return true;

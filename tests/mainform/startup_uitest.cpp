@@ -22,14 +22,14 @@ std::vector<char> filecontents(const std::string& path)
 TEST_F(MainWindowTest, FirstRunShowsTheExampleAndTheHintAndWritesNoDataFile)
 {
     TForm1& f = start();
-    EXPECT_EQ(f.datafilename, datafile());
-    EXPECT_EQ(f.grid->RowCount(), 2);
-    EXPECT_EQ(f.grid->Cells(1, 1), "Example Batch Name");
-    EXPECT_EQ(f.recordlist.size(), 1u);
+    EXPECT_EQ(f.datafilename(), datafile());
+    EXPECT_EQ(grid()->RowCount(), 2);
+    EXPECT_EQ(grid()->Cells(1, 1), "Example Batch Name");
+    EXPECT_EQ(f.records().size(), 1u);
     EXPECT_EQ(f.statustext(), "   1 brews recorded");
     EXPECT_EQ(f.windowTitle(), "Malvora");
-    EXPECT_EQ(f.helpfile, temp.file("program") + "/malvora.html");
-    EXPECT_TRUE(f.currentfile.empty());
+    EXPECT_EQ(f.helpfile(), temp.file("program") + "/malvora.html");
+    EXPECT_TRUE(f.currentfile().empty());
 
     EXPECT_TRUE(messages.shown.empty());
     waitfor([&] { return !messages.shown.empty(); });
@@ -48,12 +48,12 @@ TEST_F(MainWindowTest, GoodDataFileIsListedAndSavedAgainAtExit)
     EXPECT_EQ(numbercolumn(), (std::vector<QString> { "1", "2", "3" }));
     EXPECT_TRUE(rowsfollowlist());
     EXPECT_EQ(f.statustext(), "   3 brews recorded");
-    EXPECT_EQ(f.shoppingmemo->toPlainText(), "eggs\nmalt");
-    EXPECT_EQ(f.currentfile, datafile());
+    EXPECT_EQ(shoppingmemo()->toPlainText(), "eggs\nmalt");
+    EXPECT_EQ(f.currentfile(), datafile());
     waitfor([] { return false; }, 700);
     EXPECT_TRUE(messages.shown.empty()) << "no welcome hint with brews listed";
 
-    f.shoppingmemo->appendPlainText("hops");
+    shoppingmemo()->appendPlainText("hops");
     closeform();
     // Loading marks the shopping list changed, so exit saves, with a backup.
     EXPECT_TRUE(std::filesystem::exists(datafile() + "_bak"));
@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, LongListIsScrolledToItsLastBrewAtFirstShow)
         brews.push_back(brew(i, "Brew " + std::to_string(i)));
     writedatafile(brews);
     TForm1& f = start();
-    EXPECT_EQ(f.grid->Row(), 300);
+    EXPECT_EQ(grid()->Row(), 300);
     EXPECT_EQ(f.statustext(), "   300 brews recorded");
 }
 
@@ -83,10 +83,10 @@ TEST_F(MainWindowTest, BadDataFileIsReportedAndKeptWhileTheExampleShows)
     std::ofstream(datafile(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 321);
     const auto before = filecontents(datafile());
 
-    TForm1& f = start();
+    start();
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_EQ(messages.shown[0], "File read error");
-    EXPECT_EQ(f.grid->Cells(1, 1), "Example Batch Name");
+    EXPECT_EQ(grid()->Cells(1, 1), "Example Batch Name");
     EXPECT_TRUE(rowsfollowlist());
     closeform();
     EXPECT_EQ(filecontents(datafile()), before);
@@ -96,18 +96,18 @@ TEST_F(MainWindowTest, DataFileWithoutBrewsShowsTheHeadingsAndAnEmptyRow)
 {
     writedatafile({});
     TForm1& f = start();
-    EXPECT_TRUE(f.recordlist.empty());
-    EXPECT_EQ(f.grid->RowCount(), 2);
-    EXPECT_EQ(f.grid->Cells(0, 0), "No.");
-    EXPECT_EQ(f.grid->Cells(1, 1), "");
+    EXPECT_TRUE(f.records().empty());
+    EXPECT_EQ(grid()->RowCount(), 2);
+    EXPECT_EQ(grid()->Cells(0, 0), "No.");
+    EXPECT_EQ(grid()->Cells(1, 1), "");
     EXPECT_EQ(f.statustext(), "   0 brews recorded");
 }
 
 TEST_F(MainWindowTest, DeletionInARunWithoutDataFileIsSavedAtExit)
 {
-    TForm1& f = start();
-    f.recordlist.clear();
-    f.listmodified = true;
+    start();
+    messages.answers.push_back(Answer::yes);
+    action("Deleteaccount1")->trigger(); // the example
     closeform();
     FakeMessages quiet;
     const auto loaded = DataFile(datafile()).load(quiet);
@@ -121,9 +121,9 @@ TEST_F(MainWindowTest, NoSettingsGiveACentredWindowAndDefaults)
     const QRect screen = QApplication::primaryScreen()->geometry();
     EXPECT_EQ(f.width(), screen.width() >= 800 ? 790 : 700);
     EXPECT_EQ(f.x(), screen.width() / 2 - 700 / 2);
-    EXPECT_EQ(f.grid->SortCol(), 0);
-    EXPECT_EQ(f.grid->SortDirection(), sdAscending);
-    EXPECT_EQ(f.settings.ColWidths, defaultcolwidths());
+    EXPECT_EQ(grid()->SortCol(), 0);
+    EXPECT_EQ(grid()->SortDirection(), sdAscending);
+    EXPECT_EQ(f.settings().ColWidths, defaultcolwidths());
 }
 
 TEST_F(MainWindowTest, StoredSettingsAreAppliedAndWrittenBack)
@@ -137,16 +137,16 @@ TEST_F(MainWindowTest, StoredSettingsAreAppliedAndWrittenBack)
     TForm1& f = start(false);
     EXPECT_EQ(f.pos(), QPoint(40, 50));
     EXPECT_EQ(f.size(), QSize(640, 400));
-    EXPECT_EQ(f.grid->SortCol(), 2);
-    EXPECT_EQ(f.grid->SortDirection(), sdDescending);
-    EXPECT_EQ(f.settings.FontSize, "\"2\"");
-    EXPECT_EQ(f.settings.Hiding, 2);
-    EXPECT_FALSE(f.settings.MetricUnits);
-    EXPECT_FALSE(f.settings.Tips);
-    EXPECT_EQ(f.settings.ColWidths, widths);
+    EXPECT_EQ(grid()->SortCol(), 2);
+    EXPECT_EQ(grid()->SortDirection(), sdDescending);
+    EXPECT_EQ(f.settings().FontSize, "\"2\"");
+    EXPECT_EQ(f.settings().Hiding, 2);
+    EXPECT_FALSE(f.settings().MetricUnits);
+    EXPECT_FALSE(f.settings().Tips);
+    EXPECT_EQ(f.settings().ColWidths, widths);
 
-    f.grid->setSortCol(5);
-    f.grid->setSortDirection(sdAscending);
+    grid()->setSortCol(5);
+    grid()->setSortDirection(sdAscending);
     f.move(60, 70);
     closeform();
     EXPECT_EQ(store->readstring("SortColumn"), "5");
@@ -172,17 +172,17 @@ TEST_F(MainWindowTest, SettingsValuesOfTheWrongKindReadAsAbsent)
     storesettings({ { "SortDirection", QByteArray("0") }, { "SortColumn", QStringList { "3", "4" } },
         { "ColWidths", "not bytes" } });
     TForm1& f = start(false);
-    EXPECT_EQ(f.grid->SortDirection(), sdAscending);
-    EXPECT_EQ(f.grid->SortCol(), 0);
-    EXPECT_EQ(f.settings.ColWidths, defaultcolwidths());
+    EXPECT_EQ(grid()->SortDirection(), sdAscending);
+    EXPECT_EQ(grid()->SortCol(), 0);
+    EXPECT_EQ(f.settings().ColWidths, defaultcolwidths());
 }
 
 TEST_F(MainWindowTest, UnwritableSettingsAreReportedAndTheDataIsStillSaved)
 {
     std::ofstream(temp.file("blocker")) << "a file where a folder should be";
     store = std::make_unique<QtSettingsStore>(QString::fromStdString(temp.file("blocker") + "/Malvora.conf"));
-    TForm1& f = start();
-    f.listmodified = true;
+    start();
+    shoppingmemo()->appendPlainText("eggs");
     form->close();
     EXPECT_EQ(messages.shown, (std::vector<std::string> { "Failed to save to registry" }));
     EXPECT_TRUE(std::filesystem::exists(datafile()));

@@ -5,6 +5,7 @@
 #include "filebytes.h"
 #include "records/datafile.h"
 #include "tempfolder.h"
+#include "tests/support/fakefileops.h"
 #include "tests/support/fakemessages.h"
 
 namespace fs = std::filesystem;
@@ -21,41 +22,6 @@ Bytes threebrewfile()
         filebytes::append(file, filebytes::record(n, "Kit " + std::to_string(n), n - 1));
     return file;
 }
-
-// The real file system, except that the Nth write, or every create, fails.
-class FailingFileOps : public FileOps {
-public:
-    int failingwrite = -1;
-    bool failcreate = false;
-
-    bool exists(const std::string& p) override { return realfileops().exists(p); }
-    bool remove(const std::string& p) override { return realfileops().remove(p); }
-    bool rename(const std::string& a, const std::string& b) override { return realfileops().rename(a, b); }
-    bool link(const std::string& a, const std::string& b) override { return realfileops().link(a, b); }
-    std::unique_ptr<WritableFile> create(const std::string& p) override
-    {
-        if (failcreate)
-            return nullptr;
-        return std::make_unique<Counting>(realfileops().create(p), *this);
-    }
-
-private:
-    struct Counting : WritableFile {
-        Counting(std::unique_ptr<WritableFile> f, FailingFileOps& o)
-            : file(std::move(f))
-            , ops(o)
-        {
-        }
-        bool write(const void* d, std::size_t n) override
-        {
-            return ops.writes++ != ops.failingwrite && file->write(d, n);
-        }
-        bool close() override { return file->close(); }
-        std::unique_ptr<WritableFile> file;
-        FailingFileOps& ops;
-    };
-    int writes = 0;
-};
 
 } // namespace
 
@@ -267,7 +233,7 @@ TEST_F(DataFileTest, FailedWriteLeavesThePreviousFileWhole)
 {
     const Bytes original = threebrewfile();
     filebytes::write(path, original);
-    FailingFileOps ops;
+    FaultyFileOps ops;
     DataFile file(path, ops);
     auto loaded = file.load(messages);
     ASSERT_TRUE(loaded);
@@ -284,7 +250,7 @@ TEST_F(DataFileTest, FailedWriteLeavesThePreviousFileWhole)
 
 TEST_F(DataFileTest, FileThatCannotBeCreatedIsReported)
 {
-    FailingFileOps ops;
+    FaultyFileOps ops;
     ops.failcreate = true;
     EXPECT_FALSE(DataFile(path, ops).save({}, "", true, messages));
     EXPECT_EQ(messages.shown, std::vector<std::string> { "File write error" });
@@ -311,4 +277,27 @@ TEST_F(DataFileTest, UnreadableFileIsKeptAsideBeforeTheFirstSave)
     ASSERT_TRUE(file.save(list, "", true, messages));
     EXPECT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(filebytes::read(file.keptname()), broken);
+}
+
+TEST_F(DataFileTest, ReadErrorFailsTheLoadAndTheFileIsKeptAside)
+{
+    Bytes original = threebrewfile();
+    for (int n = 4; n <= 600; ++n) // more than one batch of records
+        filebytes::append(original, filebytes::record(n, "Kit"));
+    // Reads: the header, the reserved block, the shopping list, then the
+    // records a batch at a time.
+    for (int failing : { 0, 1, 2, 3, 4 }) {
+        SCOPED_TRACE(failing);
+        filebytes::write(path, original);
+        FaultyFileOps ops;
+        ops.failingread = failing;
+        DataFile file(path, ops);
+        FakeMessages m;
+        EXPECT_FALSE(file.load(m));
+        EXPECT_EQ(m.shown, std::vector<std::string> { "File read error" });
+
+        ASSERT_TRUE(file.save({}, "", true, m));
+        EXPECT_EQ(filebytes::read(file.keptname()), original);
+        fs::remove(file.keptname());
+    }
 }

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,46 +18,7 @@
 #include "reports/brewsreport.h"
 #include "reports/reportcontext.h"
 #include "reports/reportlines.h"
-
-// Files kept in memory. A create can be refused, and the Nth write can fail.
-class MemoryFileOps : public FileOps {
-public:
-    std::map<std::string, std::string> files;
-    bool failcreate = false;
-    int failingwrite = -1; // counted from 0 over every file
-    int writes = 0;
-
-    bool exists(const std::string& p) override { return files.count(p) != 0; }
-    bool remove(const std::string& p) override { return files.erase(p) != 0; }
-    bool rename(const std::string&, const std::string&) override { return false; }
-    bool link(const std::string&, const std::string&) override { return false; }
-    std::unique_ptr<WritableFile> create(const std::string& p) override
-    {
-        if (failcreate)
-            return nullptr;
-        files[p].clear();
-        return std::make_unique<File>(*this, files[p]);
-    }
-
-private:
-    struct File : WritableFile {
-        File(MemoryFileOps& o, std::string& d)
-            : ops(o)
-            , data(d)
-        {
-        }
-        bool write(const void* p, std::size_t n) override
-        {
-            if (ops.writes++ == ops.failingwrite)
-                return false;
-            data.append(static_cast<const char*>(p), n);
-            return true;
-        }
-        bool close() override { return true; }
-        MemoryFileOps& ops;
-        std::string& data;
-    };
-};
+#include "tests/support/fakefileops.h"
 
 // The whole output of a writer, as the file would hold it.
 template <typename Write> std::string pageof(Write write)

@@ -35,8 +35,8 @@ protected:
     void startwith(const std::vector<BrewFields>& brews)
     {
         writedatafile(brews);
+        storesettings({ { "ShowReportMessage", "1" } }); // no notice in the way
         start();
-        form->settings.ShowReportMessage = true; // no notice in the way
     }
 
     std::string reportfile(const std::string& name) const
@@ -44,7 +44,7 @@ protected:
         return std::filesystem::path(datafile()).parent_path().string() + "/" + name;
     }
 
-    void openreportsmenu() { QMetaObject::invokeMethod(form->Reports1, "aboutToShow"); }
+    void openreportsmenu() { QMetaObject::invokeMethod(menu("Reports1"), "aboutToShow"); }
 };
 
 } // namespace
@@ -52,30 +52,30 @@ protected:
 TEST_F(ReportMenuTest, MenuCaptionsNameTheSelectedBrew)
 {
     startwith({ brew(7, "Ale"), brew(0, "Unnumbered"), brew(9, "Stout") });
-    form->grid->setRow(3);
+    grid()->setRow(3);
     openreportsmenu();
-    EXPECT_EQ(form->PrintdetailsforBrewNo1->text(), "Brew details for Brew No. 9");
-    EXPECT_EQ(form->TastingSheetforPrinting1->text(), "Tasting sheet for Brew No. 9");
-    EXPECT_EQ(form->LabelsforBrewNo1->text(), "Bottle Labels for Brew No. 9");
-    form->grid->setRow(2);
+    EXPECT_EQ(action("PrintdetailsforBrewNo1")->text(), "Brew details for Brew No. 9");
+    EXPECT_EQ(action("TastingSheetforPrinting1")->text(), "Tasting sheet for Brew No. 9");
+    EXPECT_EQ(action("LabelsforBrewNo1")->text(), "Bottle Labels for Brew No. 9");
+    grid()->setRow(2);
     openreportsmenu();
-    EXPECT_EQ(form->PrintdetailsforBrewNo1->text(), "Brew details for Brew No. ");
+    EXPECT_EQ(action("PrintdetailsforBrewNo1")->text(), "Brew details for Brew No. ");
 }
 
 TEST_F(ReportMenuTest, EveryReportIsWrittenBesideTheDataFileAndOpened)
 {
     startwith({ brew(7, "Ale"), brew(8, "Stout"), brew(9, "Porter") });
-    form->grid->setRow(2);
+    grid()->setRow(2);
     struct Item {
         QAction* action;
         const char* file;
     };
     const Item items[] = {
-        { form->Brandlist1, "brew brands report.html" },
-        { form->Brewlist1, "brews report.html" },
-        { form->PrintdetailsforBrewNo1, "Brew details.html" },
-        { form->TastingSheetforPrinting1, "tasting sheet.html" },
-        { form->LabelsforBrewNo1, "labels.html" },
+        { action("Brandlist1"), "brew brands report.html" },
+        { action("Brewlist1"), "brews report.html" },
+        { action("PrintdetailsforBrewNo1"), "Brew details.html" },
+        { action("TastingSheetforPrinting1"), "tasting sheet.html" },
+        { action("LabelsforBrewNo1"), "labels.html" },
     };
     for (const Item& item : items) {
         item.action->trigger();
@@ -94,12 +94,12 @@ TEST_F(ReportMenuTest, EveryReportIsWrittenBesideTheDataFileAndOpened)
 TEST_F(ReportMenuTest, PopupItemsReportOnTheRowClicked)
 {
     startwith({ brew(7, "Ale"), brew(8, "Stout"), brew(9, "Porter") });
-    form->grid->setRow(1);
-    form->grid->SortByColumn(0, sdDescending); // rows 9, 8, 7
-    form->grid->setRow(3);
-    form->Reportbrewdetails1->trigger();
+    grid()->setRow(1);
+    grid()->SortByColumn(0, sdDescending); // rows 9, 8, 7
+    grid()->setRow(3);
+    action("Reportbrewdetails1")->trigger();
     EXPECT_NE(readfile(reportfile("Brew details.html")).find("\r\nBatch No. 7\r\n<"), std::string::npos);
-    form->Brewlist1->trigger();
+    action("Brewlist1")->trigger();
     const std::string brews = readfile(reportfile("brews report.html"));
     EXPECT_LT(brews.find("<i>Porter</i>"), brews.find("<i>Stout</i>"));
     EXPECT_LT(brews.find("<i>Stout</i>"), brews.find("<i>Ale</i>"));
@@ -109,12 +109,12 @@ TEST_F(ReportMenuTest, EmptyListHasNoBrewToReportOn)
 {
     startwith({});
     for (QAction* action :
-        { form->PrintdetailsforBrewNo1, form->TastingSheetforPrinting1, form->LabelsforBrewNo1 })
+        { action("PrintdetailsforBrewNo1"), action("TastingSheetforPrinting1"), action("LabelsforBrewNo1") })
         action->trigger();
     EXPECT_EQ(messages.shown,
         std::vector<std::string>(3, "There is no brew to report on. Add a brew record first."));
     EXPECT_FALSE(std::filesystem::exists(reportfile("Brew details.html")));
-    form->Brewlist1->trigger();
+    action("Brewlist1")->trigger();
     const std::string page = readfile(reportfile("brews report.html"));
     EXPECT_NE(page.find("No. brews: 0<br>"), std::string::npos);
     EXPECT_EQ(page.find("<tr>\r\n"), std::string::npos);
@@ -133,7 +133,7 @@ TEST_F(ReportMenuTest, CsvExportThroughTheSaveDialog)
         static_cast<QDialog*>(dialog)->accept();
     });
     messages.answers = { Answer::yes };
-    form->brewlistcsvitem->trigger();
+    action("brewlistcsvitem")->trigger();
     EXPECT_EQ(readfile(chosen + ".csv").rfind(std::string(csvheader) + "\r\n7,Ale kit,", 0), 0u);
     EXPECT_EQ(opened.paths, std::vector<std::string> { chosen + ".csv" });
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

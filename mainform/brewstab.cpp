@@ -1,0 +1,370 @@
+#include "mainform/brewstab.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <vector>
+
+#include "base/messages.h"
+#include "mainform/brewrows.h"
+#include "mainform/settings.h"
+#include "mainform/tsortgrid.h"
+#include "platform/qtext.h"
+#include "reports/brewsreport.h"
+
+namespace {
+
+constexpr int recordsreserved = 1000;
+
+const char* const headings[positioncolumn] = { "No.", "Brew Name", "Down", "Bottled", "Days1", "Days2",
+    "Brew tmp", "Alc %", "Min use by", "Max use by" };
+
+// The list's cells as the brews report reads them.
+class GridCells : public BrewListCells {
+public:
+    explicit GridCells(const TSortGrid& grid)
+        : grid_(grid)
+    {
+    }
+    int colcount() const override { return grid_.ColCount(); }
+    int rowcount() const override { return grid_.RowCount(); }
+    std::string cell(int col, int row) const override { return fromqs(grid_.Cells(col, row)); }
+    int sortcol() const override { return grid_.SortCol(); }
+
+private:
+    const TSortGrid& grid_;
+};
+
+bool isenter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+BrewsTab::BrewsTab(Settings& settings, const FormatSettings& fs, Messages& messages, QWidget* parent)
+    : QWidget(parent)
+    , settings_(settings)
+    , messages_(messages)
+{
+    recordlist_.reserve(recordsreserved);
+    grid_ = new TSortGrid(this);
+    grid_->setObjectName("grid");
+    grid_->setFormatSettings(fs);
+    grid_->setColCount(gridcolumns);
+    grid_->setRowCount(2);
+    grid_->setSortCol(0);
+    lastcol_ = grid_->ColCount() - 1;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(grid_);
+    grid_->setOnGetCellFormat([](int col, int row, TFormatOptions& format) {
+        if (col >= 2)
+            format.AlignmentHorz = row == 0 ? taCenter : taRightJustify;
+    });
+    connect(grid_, &TSortGrid::BeginSort, this, &BrewsTab::gridBeginSort);
+    connect(grid_, &TSortGrid::EndSort, this, &BrewsTab::gridEndSort);
+    connect(grid_, &TSortGrid::ColumnWidthsChanged, this, &BrewsTab::gridColumnWidthsChanged);
+    connect(grid_, &TSortGrid::MouseUp, this, &BrewsTab::gridMouseUp);
+    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
+
+    searchedit_ = new QLineEdit(this);
+    searchedit_->setObjectName("searchedit");
+    searchedit_->setMaximumWidth(180);
+    connect(searchedit_, &QLineEdit::textChanged, this, [this] { searchactive_ = false; });
+    connect(searchedit_, &QLineEdit::returnPressed, this, &BrewsTab::searchbuttonClick);
+    searchbutton_ = new QPushButton(tr("&Search"), this);
+    searchbutton_->setObjectName("searchbutton");
+    connect(searchbutton_, &QPushButton::clicked, this, &BrewsTab::searchbuttonClick);
+}
+
+BrewsTab::~BrewsTab() = default;
+
+void BrewsTab::setrecords(RecordList list)
+{
+    recordlist_ = std::move(list);
+    recordlist_.reserve(recordsreserved);
+    mygridclear();
+    searchactive_ = false;
+    fillgrid();
+}
+
+void BrewsTab::addbrew(const BrewFields& fields)
+{
+    createnewrec(recordlist_, fields);
+    fillgrid();
+}
+
+void BrewsTab::replacebrew(int position, const BrewFields& fields)
+{
+    *recordlist_[std::size_t(position)] = *makerecord(fields);
+}
+
+void BrewsTab::deletebrew(int position)
+{
+    const int row = position + 1;
+    recordlist_.erase(recordlist_.begin() + position);
+    mygridclear();
+    fillgrid();
+    grid_->setRow(grid_->RowCount() < row + 1 ? row - 1 : row);
+}
+
+int BrewsTab::selectedposition() const
+{
+    return grid_->Row() - 1;
+}
+
+void BrewsTab::selectposition(int position)
+{
+    grid_->setRow(position + 1);
+}
+
+void BrewsTab::selectnumber(const QString& number)
+{
+    for (int row = 1; row < grid_->RowCount(); ++row) {
+        if (grid_->Cells(0, row) == number) {
+            grid_->setRow(row);
+            return;
+        }
+    }
+}
+
+QString BrewsTab::shown(int col, int position) const
+{
+    return grid_->Cells(col, position + 1);
+}
+
+std::unique_ptr<BrewListCells> BrewsTab::shownrows() const
+{
+    return std::make_unique<GridCells>(*grid_);
+}
+
+QFont BrewsTab::listfont() const
+{
+    return grid_->font();
+}
+
+void BrewsTab::fillgrid()
+{
+    grid_->beginUpdate();
+    for (int col = 0; col < positioncolumn; ++col)
+        grid_->setCells(col, 0, QCoreApplication::translate("TForm1", headings[col]));
+    grid_->setCells(lastcol_, 0, {});
+    const int count = int(recordlist_.size());
+    if (grid_->RowCount() - 1 < count)
+        grid_->setRowCount(count + 1);
+    for (int row = 1; row <= count; ++row)
+        drawrow(row);
+    grid_->endUpdate();
+    emit listed(count);
+}
+
+void BrewsTab::drawrow(int row)
+{
+    const auto texts = brewrowtexts(*recordlist_[row - 1], grid_->formatSettings());
+    for (int col = 0; col < positioncolumn; ++col)
+        grid_->setCells(col, row, toqs(texts[col]));
+    grid_->setCells(lastcol_, row, QString::number(row));
+}
+
+void BrewsTab::mygridclear()
+{
+    for (int col = 0; col <= lastcol_; ++col)
+        grid_->setCells(col, 1, {});
+    grid_->setRowCount(2);
+}
+
+// Rows with a name, a date down or a first fermentation keep only their
+// number and position.
+void BrewsTab::blankrows()
+{
+    grid_->beginUpdate();
+    for (int row = 1; row < grid_->RowCount(); ++row) {
+        if (grid_->Cells(1, row).isEmpty() && grid_->Cells(2, row).isEmpty()
+            && grid_->Cells(4, row).isEmpty())
+            continue;
+        for (int col = 1; col < positioncolumn; ++col)
+            grid_->setCells(col, row, {});
+    }
+    grid_->endUpdate();
+}
+
+void BrewsTab::showlastbrew()
+{
+    if (grid_->RowCount() > 2 && grid_->VisibleRowCount() < grid_->RowCount() - 1)
+        grid_->setRow(grid_->RowCount() - 1);
+}
+
+// Lays the list's columns out by their fractions of the list's width.
+void BrewsTab::layoutcolumns()
+{
+    resizing_ = true;
+    const double width = grid_->viewport()->width();
+    for (int col = 0; col <= lastcol_; ++col)
+        grid_->setColWidths(col, int(std::nearbyint(width * settings_.ColWidths[col])));
+    resizing_ = false;
+}
+
+void BrewsTab::seeallcolumns()
+{
+    settings_.ColWidths = defaultcolwidths();
+    layoutcolumns();
+}
+
+void BrewsTab::applysort()
+{
+    grid_->setSortCol(settings_.SortColumn);
+    grid_->setSortDirection(settings_.SortAscending ? sdAscending : sdDescending);
+}
+
+void BrewsTab::recordsort()
+{
+    settings_.SortColumn = grid_->SortCol();
+    settings_.SortAscending = grid_->SortDirection() == sdAscending;
+}
+
+void BrewsTab::gridBeginSort(int col)
+{
+    switch (col) {
+    case 0:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        grid_->setSortStyle(ssNumeric);
+        break;
+    case 2:
+    case 3:
+    case 8:
+    case 9:
+        grid_->setSortStyle(ssDateTime);
+        break;
+    default:
+        grid_->setSortStyle(ssNormal);
+        break;
+    }
+}
+
+// The rows have moved; their position cells tell where each row's record
+// still sits in the list.
+void BrewsTab::gridEndSort(int)
+{
+    const int rows = grid_->RowCount() - 1;
+    std::vector<int> positions(rows);
+    for (int row = 1; row <= rows; ++row)
+        positions[row - 1] = grid_->Cells(lastcol_, row).toInt();
+    if (!reorderbypositions(recordlist_, positions))
+        return;
+    grid_->beginUpdate();
+    for (int row = 1; row <= rows; ++row)
+        grid_->setCells(lastcol_, row, QString::number(row));
+    grid_->endUpdate();
+}
+
+void BrewsTab::gridColumnWidthsChanged()
+{
+    if (window()->isVisible() && !resizing_) {
+        const double width = grid_->viewport()->width();
+        if (width > 0)
+            for (int col = 0; col < lastcol_; ++col)
+                settings_.ColWidths[col] = grid_->ColWidths(col) / width;
+    }
+    settings_.ColWidths[lastcol_] = 0;
+}
+
+void BrewsTab::searchbuttonClick()
+{
+    const bool refill = settings_.Hiding == 1 || settings_.Hiding == 2;
+    bool found = false;
+    if (searchactive_) {
+        if (refill)
+            fillgrid();
+        found = grid_->FindNext();
+        if (refill)
+            fillgrid();
+    } else {
+        if (searchedit_->text().isEmpty()) {
+            searchedit_->setFocus();
+            return;
+        }
+        if (refill)
+            fillgrid();
+        grid_->setSearchText(searchedit_->text());
+        found = grid_->FindFirst();
+        if (refill)
+            fillgrid();
+    }
+    searchactive_ = found;
+    if (!found)
+        messages_.showmsg("Search string '" + fromqs(searchedit_->text()) + "' not found");
+}
+
+// The list's own keys, its double click and its layout when it resizes.
+bool BrewsTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_ && event->type() == QEvent::KeyPress)
+        return gridKeyDown(static_cast<QKeyEvent*>(event));
+    if (watched == grid_->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            gridDblClick(gridrowat(static_cast<QMouseEvent*>(event)->position().toPoint()));
+            return true;
+        }
+        if (event->type() == QEvent::Resize)
+            layoutcolumns();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool BrewsTab::gridKeyDown(const QKeyEvent* key)
+{
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (isenter(key) && modifiers == Qt::AltModifier)
+        emit propertiesrequested();
+    else if (isenter(key) && modifiers == Qt::NoModifier)
+        emit editrequested();
+    else if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier)
+        emit deleterequested();
+    else
+        return false;
+    return true;
+}
+
+// `row` is the row that was double-clicked, 0 below the last row.
+void BrewsTab::gridDblClick(int row)
+{
+    if (recordlist_.empty()) {
+        messages_.showmsg("No records to edit/view");
+        return;
+    }
+    if (row > 0)
+        emit editrequested();
+}
+
+// A right click on a brew selects it and opens the pop-up menu.
+void BrewsTab::gridMouseUp(Qt::MouseButton button, const QPoint& pos)
+{
+    if (button != Qt::RightButton || !popupmenu_)
+        return;
+    const int row = gridrowat(pos);
+    if (row <= 0)
+        return;
+    grid_->setRow(row);
+    popupmenu_->popup(grid_->viewport()->mapToGlobal(pos));
+}
+
+// The row under a point of the grid's viewport: 1 .. for a data row, 0 for
+// the empty area below the last row.
+int BrewsTab::gridrowat(const QPoint& viewportpos) const
+{
+    int col = 0;
+    int row = 0;
+    return grid_->MouseToCell(viewportpos, col, row) ? row : 0;
+}

@@ -1,0 +1,117 @@
+// The "Brews" tab: the list of brews, and the search box and button that the
+// main window's toolbar shows.
+//
+// The tab owns both the brews and the grid that lists them: row r of the grid
+// shows records()[r - 1], and the grid's hidden last column holds r. Other
+// code speaks of list positions (0 ..); only this class turns them into rows.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+#include "records/brandtally.h"
+#include "records/recordlist.h"
+
+class BrewListCells;
+class Messages;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TSortGrid;
+struct FormatSettings;
+struct Settings;
+
+class BrewsTab : public QWidget {
+    Q_OBJECT
+public:
+    // `settings` (column widths, sort, hiding) must outlive the tab; the main
+    // window owns it.
+    BrewsTab(Settings& settings, const FormatSettings& fs, Messages& messages, QWidget* parent = nullptr);
+    ~BrewsTab() override;
+
+    // The brews, in the order of the list's rows.
+    const RecordList& records() const { return recordlist_; }
+    // The kit names with their counts; trims the brews' kit names on the way.
+    BrandTally getbrandinfo() { return ::getbrandinfo(recordlist_); }
+    // Replaces every brew and lists them; a search starts again.
+    void setrecords(RecordList list);
+    // Adds a brew at the end of the list and lists it.
+    void addbrew(const BrewFields& fields);
+    // Replaces the whole brew at `position`: fields the editor does not show
+    // become zero. The list is drawn again by fillgrid().
+    void replacebrew(int position, const BrewFields& fields);
+    // Removes the brew at `position` and selects the row that follows it, or
+    // the new last row.
+    void deletebrew(int position);
+
+    // The list position of the selected row's brew; out of range when the
+    // list is empty.
+    int selectedposition() const;
+    void selectposition(int position);
+    // Selects the first row whose "No." column shows `number`.
+    void selectnumber(const QString& number);
+    // What column `col` of the row of the brew at `position` shows; empty
+    // outside the list.
+    QString shown(int col, int position) const;
+    // The cells as shown, in row order, for the brews report.
+    std::unique_ptr<BrewListCells> shownrows() const;
+
+    // The font the list is drawn in.
+    QFont listfont() const;
+
+    // Drawing the list.
+    void fillgrid();
+    void drawrow(int row);
+    void mygridclear();
+    void blankrows();
+    // Selects the last row when the list is longer than its window.
+    void showlastbrew();
+
+    // The columns: laid out by their share of the list's width; the sort
+    // taken from and written back into the settings.
+    void layoutcolumns();
+    void seeallcolumns();
+    void applysort();
+    void recordsort();
+
+    // The search: the box and button live in the window's toolbar.
+    QLineEdit* searchedit() const { return searchedit_; }
+    QPushButton* searchbutton() const { return searchbutton_; }
+    bool searchactive() const { return searchactive_; }
+    void searchbuttonClick();
+
+    // The list's pop-up menu, opened by a right click on a brew.
+    void setpopupmenu(QMenu* menu) { popupmenu_ = menu; }
+
+signals:
+    // The list was drawn again with `count` brews.
+    void listed(int count);
+    // Keys on the list and a double click on a brew ask for these commands.
+    void editrequested();
+    void deleterequested();
+    void propertiesrequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void gridBeginSort(int col);
+    void gridEndSort(int col);
+    void gridColumnWidthsChanged();
+    void gridMouseUp(Qt::MouseButton button, const QPoint& pos);
+    void gridDblClick(int row);
+    bool gridKeyDown(const QKeyEvent* key);
+    int gridrowat(const QPoint& viewportpos) const;
+
+    Settings& settings_;
+    Messages& messages_;
+    RecordList recordlist_;
+    TSortGrid* grid_ = nullptr;
+    QLineEdit* searchedit_ = nullptr;
+    QPushButton* searchbutton_ = nullptr;
+    QMenu* popupmenu_ = nullptr;
+    int lastcol_ = 0; // the hidden position column
+    bool resizing_ = false; // the columns are being laid out by the program
+    bool searchactive_ = false;
+};

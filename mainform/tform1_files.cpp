@@ -1,0 +1,127 @@
+// Start-up and shutdown of the main window: the data file and the settings.
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "base/clock.h"
+#include "base/messages.h"
+#include "mainform/brewstab.h"
+#include "mainform/shoppingtab.h"
+#include "mainform/tform1.h"
+#include "platform/datafolder.h"
+#include "records/datafile.h"
+
+namespace {
+
+// The program's path with its extension replaced by ".html".
+std::string guidename(const std::string& programfile)
+{
+    std::filesystem::path guide(programfile);
+    guide.replace_extension(".html");
+    return guide.string();
+}
+
+} // namespace
+
+void TForm1::FormCreate(const StartPaths& paths)
+{
+    helpfile_ = guidename(paths.programfile);
+    StatusBar1_->setFont(brews_->listfont());
+    setWindowTitle(tr("Malvora"));
+    datafilename_ = choosedatafilename(programdir_, paths.appdatafolder, paths.removable);
+    RecordList example;
+    createnewrec(example, examplerecord(clock_.now()));
+    brews_->setrecords(std::move(example));
+    placewindow();
+    readregistry();
+    Timer_->setInterval(settings_.HideDelay * 1000);
+    Timer_->start();
+    std::error_code ec;
+    if (std::filesystem::exists(datafilename_, ec))
+        loadfile(datafilename_);
+}
+
+void TForm1::FormDestroy()
+{
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    Timer_->stop();
+    Timer1_->stop();
+    writeregistry();
+    if (listmodified_ || shopping_->modified())
+        save();
+}
+
+// A file that cannot be read leaves the example listed.
+void TForm1::loadfile(const std::string& name)
+{
+    if (!datafile_ || datafile_->path() != name)
+        datafile_ = std::make_unique<DataFile>(name);
+    auto loaded = datafile_->load(messages_);
+    if (!loaded)
+        return;
+    shopping_->setfiletext(loaded->shoppinglist);
+    const bool any = !loaded->records.empty();
+    brews_->setrecords(std::move(loaded->records));
+    if (any)
+        currentfile_ = name;
+}
+
+void TForm1::save()
+{
+    dosave(datafilename_);
+}
+
+void TForm1::dosave(const std::string& name)
+{
+    if (!datafile_ || datafile_->path() != name)
+        datafile_ = std::make_unique<DataFile>(name);
+    if (datafile_->save(brews_->records(), shopping_->filetext(), settings_.CreateBackups, messages_)) {
+        listmodified_ = false;
+        currentfile_ = name;
+    }
+}
+
+void TForm1::readregistry()
+{
+    WindowPlace place;
+    readsettings(settingsstore_, settings_, place);
+    brews_->applysort();
+    const QScreen* screen = QApplication::primaryScreen();
+    if (place.maximized) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    if (place.left)
+        move(*place.left, y());
+    if (place.top)
+        move(x(), *place.top);
+    if (place.width) {
+        if (screen && *place.width == screen->geometry().width())
+            setWindowState(windowState() | Qt::WindowMaximized);
+        else
+            resize(*place.width, height());
+    }
+    if (place.height)
+        resize(width(), *place.height);
+}
+
+void TForm1::writeregistry()
+{
+    WindowPlace place;
+    // A maximised window keeps the place it goes back to.
+    const QRect normal = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    place.maximized = isMaximized();
+    place.left = normal.x();
+    place.top = normal.y();
+    place.width = normal.width();
+    place.height = normal.height();
+    brews_->recordsort();
+    settings_.LastFile = currentfile_;
+    if (!writesettings(settingsstore_, settings_, place))
+        messages_.plainmsg("Failed to save to registry");
+}

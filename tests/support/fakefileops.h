@@ -1,0 +1,177 @@
+// File systems for tests: failures on demand over the real file system or
+// over files kept in memory.
+#pragma once
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "records/fileops.h"
+
+// Passes every call to another file system, except that a create can be
+// refused and the Nth write or read (counted from 0 over every file) fails
+// with errno set to `failerror`. `afterstep` runs after every call that
+// changes a file, so a test can look at the files between the steps.
+class FaultyFileOps : public FileOps {
+public:
+    explicit FaultyFileOps(FileOps& base = realfileops())
+        : base_(base)
+    {
+    }
+
+    bool failcreate = false;
+    int failingwrite = -1;
+    int failingread = -1;
+    int failerror = EIO;
+    int writes = 0;
+    int reads = 0;
+    std::function<void()> afterstep;
+
+    bool exists(const std::string& p) override { return base_.exists(p); }
+    bool remove(const std::string& p) override { return stepped(base_.remove(p)); }
+    bool rename(const std::string& a, const std::string& b) override { return stepped(base_.rename(a, b)); }
+    bool link(const std::string& a, const std::string& b) override { return stepped(base_.link(a, b)); }
+    std::unique_ptr<ReadableFile> open(const std::string& p, bool forupdate) override
+    {
+        auto file = base_.open(p, forupdate);
+        return file ? std::make_unique<Reader>(std::move(file), *this) : nullptr;
+    }
+    std::unique_ptr<WritableFile> create(const std::string& p) override
+    {
+        if (failcreate)
+            return nullptr;
+        auto file = base_.create(p);
+        stepped(true);
+        return file ? std::make_unique<Writer>(std::move(file), *this) : nullptr;
+    }
+
+private:
+    bool stepped(bool result)
+    {
+        if (afterstep)
+            afterstep();
+        return result;
+    }
+    bool fails(int& count, int failing)
+    {
+        if (count++ != failing)
+            return false;
+        errno = failerror;
+        return true;
+    }
+
+    struct Writer : WritableFile {
+        Writer(std::unique_ptr<WritableFile> f, FaultyFileOps& o)
+            : file(std::move(f))
+            , ops(o)
+        {
+        }
+        bool write(const void* d, std::size_t n) override
+        {
+            return ops.stepped(!ops.fails(ops.writes, ops.failingwrite) && file->write(d, n));
+        }
+        bool close() override { return ops.stepped(file->close()); }
+        std::unique_ptr<WritableFile> file;
+        FaultyFileOps& ops;
+    };
+    struct Reader : ReadableFile {
+        Reader(std::unique_ptr<ReadableFile> f, FaultyFileOps& o)
+            : file(std::move(f))
+            , ops(o)
+        {
+        }
+        std::optional<std::size_t> read(void* d, std::size_t n) override
+        {
+            if (ops.fails(ops.reads, ops.failingread))
+                return std::nullopt;
+            return file->read(d, n);
+        }
+        std::unique_ptr<ReadableFile> file;
+        FaultyFileOps& ops;
+    };
+
+    FileOps& base_;
+};
+
+// Files kept in memory by path; a link copies the file.
+class MemoryFiles : public FileOps {
+public:
+    std::map<std::string, std::string> files;
+
+    bool exists(const std::string& p) override { return files.count(p) != 0; }
+    bool remove(const std::string& p) override { return files.erase(p) != 0; }
+    bool rename(const std::string& a, const std::string& b) override
+    {
+        if (!exists(a))
+            return false;
+        std::string data = std::move(files[a]);
+        files.erase(a);
+        files[b] = std::move(data);
+        return true;
+    }
+    bool link(const std::string& a, const std::string& b) override
+    {
+        if (!exists(a) || exists(b))
+            return false;
+        files[b] = files[a];
+        return true;
+    }
+    std::unique_ptr<ReadableFile> open(const std::string& p, bool) override
+    {
+        return exists(p) ? std::make_unique<Reader>(files[p]) : nullptr;
+    }
+    std::unique_ptr<WritableFile> create(const std::string& p) override
+    {
+        files[p].clear();
+        return std::make_unique<Writer>(files[p]);
+    }
+
+private:
+    struct Writer : WritableFile {
+        explicit Writer(std::string& d)
+            : data(d)
+        {
+        }
+        bool write(const void* p, std::size_t n) override
+        {
+            data.append(static_cast<const char*>(p), n);
+            return true;
+        }
+        bool close() override { return true; }
+        std::string& data;
+    };
+    struct Reader : ReadableFile {
+        explicit Reader(const std::string& d)
+            : data(d)
+        {
+        }
+        std::optional<std::size_t> read(void* p, std::size_t n) override
+        {
+            n = std::min(n, data.size() - at);
+            std::memcpy(p, data.data() + at, n);
+            at += n;
+            return n;
+        }
+        std::string data;
+        std::size_t at = 0;
+    };
+};
+
+// Files in memory with failures on demand. The files are made before the
+// failures are put over them.
+struct MemoryFilesHolder {
+    MemoryFiles memory;
+};
+
+class MemoryFileOps : private MemoryFilesHolder, public FaultyFileOps {
+public:
+    MemoryFileOps()
+        : FaultyFileOps(memory)
+    {
+    }
+    std::map<std::string, std::string>& files = memory.files;
+};
