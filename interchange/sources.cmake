@@ -16,4 +16,9 @@ list(APPEND MALVORA_INTERCHANGE_SOURCES
   interchange/beerxmlwriter.cpp
   interchange/beerxmlreader.cpp
   interchange/importfile.cpp
+  interchange/commandline.cpp
+)
+list(APPEND MALVORA_UI_SOURCES
+  interchange/importpreview.cpp
+  interchange/interchangecommands.cpp
 )

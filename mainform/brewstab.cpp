@@ -103,6 +103,13 @@ void BrewsTab::addbrew(const BrewFields& fields)
     fillgrid();
 }
 
+void BrewsTab::addbrews(const std::vector<BrewFields>& brews)
+{
+    for (const BrewFields& fields : brews)
+        createnewrec(recordlist_, fields);
+    fillgrid();
+}
+
 void BrewsTab::replacebrew(int position, const BrewFields& fields)
 {
     *recordlist_[std::size_t(position)] = *makerecord(fields);

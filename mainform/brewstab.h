@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "records/brandtally.h"
 #include "records/recordlist.h"
@@ -38,6 +39,8 @@ public:
     void setrecords(RecordList list);
     // Adds a brew at the end of the list and lists it.
     void addbrew(const BrewFields& fields);
+    // Adds brews at the end of the list and lists them all once.
+    void addbrews(const std::vector<BrewFields>& brews);
     // Replaces the whole brew at `position`: fields the editor does not show
     // become zero. The list is drawn again by fillgrid().
     void replacebrew(int position, const BrewFields& fields);

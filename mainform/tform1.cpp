@@ -17,6 +17,7 @@
 
 #include "base/messages.h"
 #include "conversions/conversionstab.h"
+#include "interchange/interchangecommands.h"
 #include "knowledge/knowledgetab.h"
 #include "mainform/brewstab.h"
 #include "mainform/linkstab.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     searchbuttonaction_ = commands_.ToolBar1->addWidget(brews_->searchbutton());
     brews_->setpopupmenu(commands_.PopupMenu);
     connectcommands();
+    new InterchangeCommands(*this, messages_, formatsettings_);
     FormCreate(services.paths);
 }
 

@@ -44,6 +44,21 @@ void TForm1::Addaccount1Click()
     });
 }
 
+int TForm1::selectedposition() const
+{
+    return brews_->selectedposition();
+}
+
+void TForm1::addbrews(const std::vector<BrewFields>& brews)
+{
+    if (brews.empty())
+        return;
+    const int first = int(brews_->records().size());
+    brews_->addbrews(brews);
+    brews_->selectposition(first);
+    save();
+}
+
 void TForm1::Editaccount1Click()
 {
     editbrew(brews_->selectedposition());
