@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -20,49 +22,49 @@ public:
         BeerRecipe r;
         r.type.clear();
         while (nextchild()) {
-            const QString tag = tagname();
-            if (tag == u"NAME")
+            const std::string_view tag = tagname();
+            if (tag == "NAME")
                 r.name = text();
-            else if (tag == u"TYPE")
+            else if (tag == "TYPE")
                 r.type = text();
-            else if (tag == u"BATCH_SIZE")
+            else if (tag == "BATCH_SIZE")
                 r.batchsize = number(tag, r);
-            else if (tag == u"BOIL_SIZE")
+            else if (tag == "BOIL_SIZE")
                 r.boilsize = number(tag, r);
-            else if (tag == u"OG")
+            else if (tag == "OG")
                 r.og = number(tag, r);
-            else if (tag == u"FG")
+            else if (tag == "FG")
                 r.fg = number(tag, r);
-            else if (tag == u"DATE")
+            else if (tag == "DATE")
                 r.date = text();
-            else if (tag == u"PRIMARY_AGE")
+            else if (tag == "PRIMARY_AGE")
                 r.primaryage = number(tag, r);
-            else if (tag == u"SECONDARY_AGE")
+            else if (tag == "SECONDARY_AGE")
                 r.secondaryage = number(tag, r);
-            else if (tag == u"PRIMARY_TEMP")
+            else if (tag == "PRIMARY_TEMP")
                 r.primarytemp = number(tag, r);
-            else if (tag == u"PRIMING_SUGAR_NAME")
+            else if (tag == "PRIMING_SUGAR_NAME")
                 r.primingsugarname = text();
-            else if (tag == u"FORCED_CARBONATION")
+            else if (tag == "FORCED_CARBONATION")
                 r.forcedcarbonation = boolean(tag, r);
-            else if (tag == u"NOTES")
+            else if (tag == "NOTES")
                 r.notes = text();
-            else if (tag == u"TASTE_NOTES")
+            else if (tag == "TASTE_NOTES")
                 r.tastenotes = text();
-            else if (tag == u"TASTE_RATING")
+            else if (tag == "TASTE_RATING")
                 r.tasterating = number(tag, r);
-            else if (tag == u"ABV")
+            else if (tag == "ABV")
                 r.abv = number(tag, r);
-            else if (tag == u"MALVORA_KIND")
+            else if (tag == "MALVORA_KIND")
                 r.malvorakind = text();
-            else if (tag == u"MALVORA_FERMENTABLES_KG")
+            else if (tag == "MALVORA_FERMENTABLES_KG")
                 r.malvorafermentables = number(tag, r);
-            else if (tag == u"FERMENTABLES")
-                records(u"FERMENTABLE", [&] { r.fermentables.push_back(fermentable(r)); });
-            else if (tag == u"YEASTS")
-                records(u"YEAST", [&] { r.yeasts.push_back(yeast()); });
-            else if (tag == u"MISCS")
-                records(u"MISC", [&] { r.miscs.push_back(misc(r)); });
+            else if (tag == "FERMENTABLES")
+                records("FERMENTABLE", [&] { r.fermentables.push_back(fermentable(r)); });
+            else if (tag == "YEASTS")
+                records("YEAST", [&] { r.yeasts.push_back(yeast()); });
+            else if (tag == "MISCS")
+                records("MISC", [&] { r.miscs.push_back(misc(r)); });
             else
                 xml_.skipCurrentElement();
         }
@@ -72,12 +74,23 @@ public:
 private:
     // Moves to the next child element of the current one; false at its end.
     bool nextchild() { return xml_.readNextStartElement(); }
-    QString tagname() const { return xml_.name().toString().toUpper(); }
+    // The current element's name in capitals, read into a buffer of the
+    // reader's own: no allocation for the millions of tags of a big file.
+    std::string_view tagname()
+    {
+        const QStringView name = xml_.name();
+        const qsizetype size = std::min<qsizetype>(name.size(), sizeof tag_);
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t c = name[i].unicode();
+            tag_[i] = c >= u'a' && c <= u'z' ? char(c - 32) : c < 0x80 ? char(c) : '?';
+        }
+        return { tag_, static_cast<std::size_t>(size) };
+    }
     std::string text()
     {
         return xml_.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().toStdString();
     }
-    std::optional<double> number(const QString& tag, BeerRecipe& r)
+    std::optional<double> number(std::string_view tag, BeerRecipe& r)
     {
         const QString value = xml_.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
         if (value.isEmpty())
@@ -86,10 +99,10 @@ private:
         const double result = value.toDouble(&ok);
         if (ok && std::isfinite(result))
             return result;
-        r.unreadable.push_back(tag.toStdString() + " \"" + value.left(40).toStdString() + "\"");
+        r.unreadable.push_back(std::string(tag) + " \"" + value.left(40).toStdString() + "\"");
         return std::nullopt;
     }
-    std::optional<bool> boolean(const QString& tag, BeerRecipe& r)
+    std::optional<bool> boolean(std::string_view tag, BeerRecipe& r)
     {
         const QString value = xml_.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
         if (value.isEmpty())
@@ -98,10 +111,10 @@ private:
             return true;
         if (value.compare(u"FALSE", Qt::CaseInsensitive) == 0 || value == u"0")
             return false;
-        r.unreadable.push_back(tag.toStdString() + " \"" + value.left(40).toStdString() + "\"");
+        r.unreadable.push_back(std::string(tag) + " \"" + value.left(40).toStdString() + "\"");
         return std::nullopt;
     }
-    template <typename ReadOne> void records(QStringView name, ReadOne readone)
+    template <typename ReadOne> void records(std::string_view name, ReadOne readone)
     {
         while (nextchild()) {
             if (tagname() == name)
@@ -114,14 +127,14 @@ private:
     {
         BeerFermentable f;
         while (nextchild()) {
-            const QString tag = tagname();
-            if (tag == u"NAME")
+            const std::string_view tag = tagname();
+            if (tag == "NAME")
                 f.name = text();
-            else if (tag == u"TYPE")
+            else if (tag == "TYPE")
                 f.type = text();
-            else if (tag == u"AMOUNT")
+            else if (tag == "AMOUNT")
                 f.amount = number("FERMENTABLE AMOUNT", r);
-            else if (tag == u"MALVORA_KIT")
+            else if (tag == "MALVORA_KIT")
                 f.kit = boolean(tag, r).value_or(false);
             else
                 xml_.skipCurrentElement();
@@ -132,12 +145,12 @@ private:
     {
         BeerYeast y;
         while (nextchild()) {
-            const QString tag = tagname();
-            if (tag == u"NAME")
+            const std::string_view tag = tagname();
+            if (tag == "NAME")
                 y.name = text();
-            else if (tag == u"TYPE")
+            else if (tag == "TYPE")
                 y.type = text();
-            else if (tag == u"FORM")
+            else if (tag == "FORM")
                 y.form = text();
             else
                 xml_.skipCurrentElement();
@@ -148,14 +161,14 @@ private:
     {
         BeerMisc m;
         while (nextchild()) {
-            const QString tag = tagname();
-            if (tag == u"NAME")
+            const std::string_view tag = tagname();
+            if (tag == "NAME")
                 m.name = text();
-            else if (tag == u"TYPE")
+            else if (tag == "TYPE")
                 m.type = text();
-            else if (tag == u"USE")
+            else if (tag == "USE")
                 m.use = text();
-            else if (tag == u"AMOUNT")
+            else if (tag == "AMOUNT")
                 m.amount = number("MISC AMOUNT", r);
             else
                 xml_.skipCurrentElement();
@@ -164,6 +177,7 @@ private:
     }
 
     QXmlStreamReader& xml_;
+    char tag_[40];
 };
 
 BeerXmlRead failure(const QXmlStreamReader& xml, std::string message)

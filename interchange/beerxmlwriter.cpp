@@ -1,5 +1,6 @@
 #include "interchange/beerxmlwriter.h"
 
+#include <QBuffer>
 #include <QLocale>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -174,17 +175,32 @@ private:
 
 bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, bool metric)
 {
-    QXmlStreamWriter xml(&out);
+    // The writer writes into memory, which goes to the device in large
+    // pieces: much faster than a device write for every tag.
+    QByteArray pending;
+    QBuffer buffer(&pending);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter xml(&buffer);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(1);
+    bool written = true;
+    const auto flush = [&] {
+        written = written && out.write(pending) == pending.size();
+        pending.clear();
+        buffer.seek(0);
+    };
     xml.writeStartDocument();
     xml.writeStartElement("RECIPES");
     RecipeWriter writer(xml);
-    for (const tbaccrec* rec : brews)
+    for (const tbaccrec* rec : brews) {
         writer.write(recipefromrecord(*rec, metric));
+        if (pending.size() >= (1 << 20))
+            flush();
+    }
     xml.writeEndElement();
     xml.writeEndDocument();
-    return !xml.hasError();
+    flush();
+    return written && !xml.hasError();
 }
 
 bool writebeerxmlfile(

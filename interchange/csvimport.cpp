@@ -119,25 +119,30 @@ private:
     {
         std::string value;
         if (peek() != '"') {
+            const std::size_t from = pos_;
             while (!atfieldend(pos_))
-                value += text_[pos_++];
+                ++pos_;
+            value.assign(text_.substr(from, pos_ - from));
             return value;
         }
         ++pos_;
         while (!atend()) {
-            const char c = text_[pos_];
-            if (c == '"') {
-                if (atfieldend(pos_ + 1)) {
-                    ++pos_;
-                    return value;
-                }
-                value += '"';
-                pos_ += peek(1) == '"' ? 2 : 1;
-                continue;
+            // The run up to the next quote goes in whole.
+            std::size_t quote = text_.find('"', pos_);
+            if (quote == std::string_view::npos)
+                quote = text_.size();
+            const std::string_view run = text_.substr(pos_, quote - pos_);
+            line_ += static_cast<std::size_t>(std::count(run.begin(), run.end(), '\n'));
+            value.append(run);
+            pos_ = quote;
+            if (atend())
+                break;
+            if (atfieldend(pos_ + 1)) {
+                ++pos_;
+                return value;
             }
-            line_ += c == '\n';
-            value += c;
-            ++pos_;
+            value += '"';
+            pos_ += peek(1) == '"' ? 2 : 1;
         }
         return value; // a quote left open runs to the end of the text
     }
