@@ -35,13 +35,29 @@ double primingallowance(double weight, bool metricunits)
     return metricunits ? weight / 0.18 * 0.5 : 0.5;
 }
 
+bool readable(int gravity)
+{
+    return gravity >= lowestgravity && gravity <= highestgravity;
+}
+
+std::string outofrange(const char* which)
+{
+    return std::string(which) + " gravity must be from " + std::to_string(lowestgravity) + " to "
+        + std::to_string(highestgravity) + ".";
+}
+
 } // namespace
 
 AlcoholResult calcalc(const AlcoholInput& in, bool metricunits, const FormatSettings& fs)
 {
+    const int og = getint(in.origgrav);
     const int fg = getint(in.finalgrav);
-    if (fg < 0)
-        return { AlcoholResult::clear, {} };
+    if (og >= 0 && !readable(og))
+        return { AlcoholResult::clear, {}, outofrange("Original") };
+    if (fg >= 0 && !readable(fg))
+        return { AlcoholResult::clear, {}, outofrange("Final") };
+    if (og < 0 || fg < 0)
+        return { AlcoholResult::clear, {}, {} };
     double fgc = fg;
     double temp = getreal(in.brewtemp, fs);
     if (!isnotgiven(temp)) {
@@ -49,11 +65,8 @@ AlcoholResult calcalc(const AlcoholInput& in, bool metricunits, const FormatSett
             temp = (temp + 40) * 9 / 5 - 40;
         fgc += tempcorrection(temp);
     }
-    const int og = getint(in.origgrav);
-    if (og < 0)
-        return { AlcoholResult::clear, {} };
     if (og <= fgc)
-        return { AlcoholResult::warn, {} };
+        return { AlcoholResult::warn, {}, notgreaterwarning };
     const double abv = (og - fgc) / 7.5 + primingallowance(getreal(in.pskgused, fs), metricunits);
-    return { AlcoholResult::write, formatfixed(abv, 1, fs) };
+    return { AlcoholResult::write, formatfixed(abv, 1, fs), {} };
 }

@@ -18,14 +18,22 @@ struct AlcoholInput {
     std::string_view pskgused; // priming sugar, kg or lbs
 };
 
+// The gravities a hydrometer reads, as typed: 990 for 0.990 to 1200 for 1.200.
+// Outside them the alcohol figure would be nonsense.
+inline constexpr int lowestgravity = 990;
+inline constexpr int highestgravity = 1200;
+
 struct AlcoholResult {
     enum Action {
-        clear, // a gravity is missing: empty the alcohol field
-        warn, // the original gravity is not above the final: keep the field, show the warning
-        write, // write `text` and hide the warning
+        clear, // a gravity is missing or out of range: empty the alcohol field
+        warn, // the original gravity is not above the final: keep the field
+        write, // write `text`
     };
     Action action = clear;
     std::string text; // percent by volume, one decimal
+    std::string warning; // why no alcohol is shown; empty: hide the warning
 };
+
+inline constexpr const char* notgreaterwarning = "Original gravity is not greater than final gravity.";
 
 AlcoholResult calcalc(const AlcoholInput& input, bool metricunits, const FormatSettings& fs);

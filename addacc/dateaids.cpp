@@ -2,18 +2,6 @@
 
 #include "base/calendar.h"
 
-namespace {
-
-TDateTime dateofymd(const std::string& ymd)
-{
-    const int year = std::stoi(ymd.substr(0, 4));
-    const int month = std::stoi(ymd.substr(4, 2));
-    const int day = std::stoi(ymd.substr(6, 2));
-    return encodedate(year, month, day);
-}
-
-} // namespace
-
 DateText readdate(std::string_view text, const FormatSettings& fs)
 {
     DateText result;
@@ -30,12 +18,16 @@ int daynumber(TDateTime date)
     return ymdtojulian(ymdoftdate(date));
 }
 
-TDateTime daysafter(TDateTime date, int days)
+std::optional<TDateTime> daysafter(TDateTime date, int days)
 {
-    return dateofymd(juliantoymd(daynumber(date) + days));
+    const CivilDate day = decodedate(date); // always a date the calendar has
+    const TDateTime after = encodedate(day.year, day.month, day.day) + days;
+    if (!isdatetimeinrange(after))
+        return std::nullopt;
+    return after;
 }
 
-TDateTime bottlingproposal(TDateTime down, TDateTime today)
+std::optional<TDateTime> bottlingproposal(TDateTime down, TDateTime today)
 {
     const int d = daynumber(down);
     const int t = daynumber(today);

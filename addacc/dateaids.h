@@ -2,6 +2,7 @@
 // fermentation. Day arithmetic goes through Julian day numbers.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,12 +19,13 @@ DateText readdate(std::string_view text, const FormatSettings& fs);
 
 // Julian day number of the date's day.
 int daynumber(TDateTime date);
-// The date `days` days after the date's day (time 00:00).
-TDateTime daysafter(TDateTime date, int days);
+// The date `days` days after the date's day (time 00:00); none past the
+// years 1 to 9999, where the calendar ends.
+std::optional<TDateTime> daysafter(TDateTime date, int days);
 
 // A brew that went down 3 to 6 days ago is bottled today; otherwise a week
 // after the date down is proposed.
-TDateTime bottlingproposal(TDateTime down, TDateTime today);
+std::optional<TDateTime> bottlingproposal(TDateTime down, TDateTime today);
 
 inline constexpr int minusebydays = 15;
 inline constexpr int maxusebydays = 380;

@@ -16,8 +16,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "addacc/calcalc.h"
 #include "addacc/editorwidgets.h"
+#include "platform/digitvalidator.h"
 #include "platform/qtext.h"
+#include "platform/readablecolour.h"
+#include "platform/slotguard.h"
 
 namespace {
 
@@ -36,6 +40,15 @@ QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr)
     auto* l = new QLabel(text, parent);
     if (name)
         l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+// A caption that names its field: Alt and the underlined letter reach the
+// field, and a screen reader reads the caption as the field's name.
+QLabel* caption(QWidget* parent, const QString& text, QWidget* field, const char* name = nullptr)
+{
+    QLabel* l = label(parent, text, name);
+    l->setBuddy(field);
     return l;
 }
 
@@ -106,6 +119,7 @@ void Taddform::createcontrols()
     fulllabel = label(this, {}, "fulllabel");
     fulllabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+    Memo->setAccessibleName(tr("Notes"));
     okbutton = named(new QPushButton(tr("&Ok"), this), "okbutton");
     cancelbutton = named(new QPushButton(tr("&Cancel"), this), "cancelbutton");
     for (QPushButton* b : { okbutton, cancelbutton })
@@ -116,7 +130,7 @@ void Taddform::createcontrols()
     buttons->addWidget(cancelbutton);
 
     auto* notesheading = new QHBoxLayout;
-    notesheading->addWidget(label(this, tr("Notes:"), "noteslabel"));
+    notesheading->addWidget(caption(this, tr("&Notes:"), Memo, "noteslabel"));
     notesheading->addStretch(1);
     notesheading->addWidget(fulllabel);
 
@@ -131,8 +145,8 @@ void Taddform::createcontrols()
     QWidget* const order[] = { batchnoedit, brewkitscb, batchnameedit, datedownedit, Brewingsugarcb,
         kgusededit, extractmemo, fermkgedit, wateredit, yeastcb, originalgravityedit, kitrb, bottlededit,
         primingsugarcb, pskgusededit, finalgravityedit, primaryedit, secondaryedit, brewtempedit, alcedit,
-        minedit, maxedit, add1edit, add2edit, add3edit, add4edit, appearanceEdit, aromaedit, tasteedit, Memo,
-        okbutton, cancelbutton };
+        minedit, maxedit, add1edit, add2edit, add3edit, add4edit, appearanceEdit, aromaedit, tasteedit,
+        XButton1, Memo, okbutton, cancelbutton };
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -157,21 +171,20 @@ QLayout* Taddform::createleftcolumn()
     originalgravityedit = edit(this, "originalgravityedit", numberwidth);
     originalgravspin = named(new UpDown(this), "originalgravspin");
 
-    brewkitlabel = label(this, tr("Brew Kit:"), "brewkitlabel");
-    sugarlabel = label(this, tr("Brewing Sugar:"), "sugarlabel");
-    kgusedlabel = label(this, {}, "kgusedlabel");
-    extractslabel = label(this, tr("Extracts:"), "extractslabel");
-    fermentlabel = label(this, tr("fermentables:"), "fermentlabel");
+    brewkitlabel = caption(this, tr("Brew &Kit:"), brewkitscb, "brewkitlabel");
+    sugarlabel = caption(this, tr("Brewing &Sugar:"), Brewingsugarcb, "sugarlabel");
+    kgusedlabel = caption(this, {}, kgusededit, "kgusedlabel");
+    extractslabel = caption(this, tr("&Extracts:"), extractmemo, "extractslabel");
+    fermentlabel = caption(this, tr("&fermentables:"), fermkgedit, "fermentlabel");
     kglabel = label(this, {}, "kglabel");
-    waterlabel = label(this, {}, "waterlabel");
-    auto* datedownlabel = label(this, tr("Date down:"), "datedownlabel");
+    waterlabel = caption(this, {}, wateredit, "waterlabel");
+    auto* datedownlabel = caption(this, tr("&Date down:"), datedownedit, "datedownlabel");
     QFont bold = datedownlabel->font();
     bold.setBold(true);
     datedownlabel->setFont(bold);
 
-    gravwarninglabel
-        = label(this, tr("Original gravity is not greater than final gravity."), "gravwarninglabel");
-    gravwarninglabel->setStyleSheet(QStringLiteral("color: red"));
+    gravwarninglabel = label(this, QString::fromUtf8(notgreaterwarning), "gravwarninglabel");
+    keepreadable(gravwarninglabel, Qt::red);
     QSizePolicy keepplace = gravwarninglabel->sizePolicy();
     keepplace.setRetainSizeWhenHidden(true);
     gravwarninglabel->setSizePolicy(keepplace);
@@ -179,11 +192,11 @@ QLayout* Taddform::createleftcolumn()
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(5);
     int row = 0;
-    grid->addWidget(label(this, tr("Batch No.:")), row, 0);
+    grid->addWidget(caption(this, tr("&Batch No.:"), batchnoedit), row, 0);
     grid->addWidget(batchnoedit, row++, 1, Qt::AlignLeft);
     grid->addWidget(brewkitlabel, row, 0);
     grid->addWidget(brewkitscb, row++, 1);
-    grid->addWidget(label(this, tr("Batch name:")), row, 0);
+    grid->addWidget(caption(this, tr("Batch na&me:"), batchnameedit), row, 0);
     grid->addWidget(batchnameedit, row++, 1);
     grid->addWidget(datedownlabel, row, 0);
     grid->addLayout(withspin(datedownedit, downUpDown), row++, 1);
@@ -197,9 +210,9 @@ QLayout* Taddform::createleftcolumn()
     grid->addLayout(withspin(fermkgedit, fermkgspin, kglabel), row++, 1);
     grid->addWidget(waterlabel, row, 0);
     grid->addLayout(withspin(wateredit, UpDown2), row++, 1);
-    grid->addWidget(label(this, tr("Yeast:")), row, 0);
+    grid->addWidget(caption(this, tr("&Yeast:"), yeastcb), row, 0);
     grid->addWidget(yeastcb, row++, 1);
-    grid->addWidget(label(this, tr("Original gravity:")), row, 0);
+    grid->addWidget(caption(this, tr("O&riginal gravity:"), originalgravityedit), row, 0);
     grid->addLayout(
         withspin(originalgravityedit, originalgravspin, label(this, tr("(eg 1040 = 1.040)"))), row++, 1);
     grid->addWidget(gravwarninglabel, row++, 0, 1, 2);
@@ -211,7 +224,8 @@ QLayout* Taddform::createleftcolumn()
     const char* addnames[] = { "add1edit", "add2edit", "add3edit", "add4edit" };
     for (int i = 0; i < 4; ++i) {
         *adds[i] = edit(additivesgroupbox, addnames[i]);
-        additives->addWidget(label(additivesgroupbox, QString::number(i + 1)), i, 0);
+        additives->addWidget(caption(additivesgroupbox, QStringLiteral("&%1").arg(i + 1), *adds[i]), i, 0);
+        (*adds[i])->setAccessibleName(tr("Additive %1").arg(i + 1));
         additives->addWidget(*adds[i], i, 1);
     }
 
@@ -242,7 +256,7 @@ QLayout* Taddform::createrightcolumn()
     alcedit = edit(this, "alcedit", numberwidth);
     minedit = edit(this, "minedit", datewidth);
     maxedit = edit(this, "maxedit", datewidth);
-    Label13 = label(this, {}, "Label13");
+    Label13 = caption(this, {}, pskgusededit, "Label13");
     Label30 = label(this, QStringLiteral("\u00B0"), "Label30");
     Label31 = label(this, {}, "Label31");
 
@@ -252,16 +266,16 @@ QLayout* Taddform::createrightcolumn()
     kinds->addWidget(modifiedkitrb);
     kinds->addStretch(1);
 
-    auto* bottledlabel = label(this, tr("Date bottled:"), "bottledlabel");
+    auto* bottledlabel = caption(this, tr("Date bott&led:"), bottlededit, "bottledlabel");
     QFont bold = bottledlabel->font();
     bold.setBold(true);
     bottledlabel->setFont(bold);
 
     auto* days = new QHBoxLayout;
-    days->addWidget(label(this, tr("Primary:")));
+    days->addWidget(caption(this, tr("Pr&imary:"), primaryedit));
     days->addWidget(primaryedit);
     days->addSpacing(8);
-    days->addWidget(label(this, tr("Secondary:")));
+    days->addWidget(caption(this, tr("Secondary:"), secondaryedit));
     days->addWidget(secondaryedit);
     days->addStretch(1);
 
@@ -275,10 +289,10 @@ QLayout* Taddform::createrightcolumn()
     temperature->addStretch(1);
 
     auto* usebydate = new QHBoxLayout;
-    usebydate->addWidget(label(this, tr("Min:")));
+    usebydate->addWidget(caption(this, tr("Min:"), minedit));
     usebydate->addWidget(minedit);
     usebydate->addSpacing(8);
-    usebydate->addWidget(label(this, tr("Max:")));
+    usebydate->addWidget(caption(this, tr("Ma&x:"), maxedit));
     usebydate->addWidget(maxedit);
     usebydate->addStretch(1);
 
@@ -288,20 +302,20 @@ QLayout* Taddform::createrightcolumn()
     grid->addLayout(kinds, row++, 0, 1, 2);
     grid->addWidget(bottledlabel, row, 0);
     grid->addLayout(withspin(bottlededit, bottUpDown), row++, 1);
-    grid->addWidget(label(this, tr("Priming sugar:")), row, 0);
+    grid->addWidget(caption(this, tr("&Priming sugar:"), primingsugarcb), row, 0);
     grid->addWidget(primingsugarcb, row++, 1);
     grid->addWidget(Label13, row, 0, Qt::AlignRight);
     grid->addLayout(withspin(pskgusededit, pskgusedspin), row++, 1);
-    grid->addWidget(label(this, tr("Final gravity")), row, 0);
+    grid->addWidget(caption(this, tr("Final &gravity"), finalgravityedit), row, 0);
     grid->addLayout(
         withspin(finalgravityedit, finalgravityspin, label(this, tr("(eg 1006 = 1.006)"))), row++, 1);
-    grid->addWidget(label(this, tr("Days fermentation:")), row, 0);
+    grid->addWidget(caption(this, tr("Days fermentation:"), primaryedit), row, 0);
     grid->addLayout(days, row++, 1);
-    grid->addWidget(label(this, tr("Brewing temp:")), row, 0);
+    grid->addWidget(caption(this, tr("Brewing &temp:"), brewtempedit), row, 0);
     grid->addLayout(temperature, row++, 1);
-    grid->addWidget(label(this, tr("Alc % Volume:")), row, 0);
+    grid->addWidget(caption(this, tr("Alc % &Volume:"), alcedit), row, 0);
     grid->addWidget(alcedit, row++, 1, Qt::AlignLeft);
-    grid->addWidget(label(this, tr("Use by date:")), row, 0);
+    grid->addWidget(caption(this, tr("Use by date:"), minedit), row, 0);
     grid->addLayout(usebydate, row++, 1);
 
     tastinggroupbox = named(new QGroupBox(tr("Tasting"), this), "tastinggroupbox");
@@ -311,16 +325,17 @@ QLayout* Taddform::createrightcolumn()
     XButton1 = named(new QToolButton(tastinggroupbox), "XButton1");
     XButton1->setText(QStringLiteral("?"));
     XButton1->setAutoRaise(true);
+    XButton1->setAccessibleName(tr("Help on tasting"));
     auto* tasting = new QGridLayout(tastinggroupbox);
     tasting->setVerticalSpacing(3);
-    const std::pair<SpinEdit*, QString> scores[] = { { appearanceEdit, tr("Appearance:") },
-        { aromaedit, tr("Aroma/Bouquet:") }, { tasteedit, tr("Taste:") } };
+    const std::pair<SpinEdit*, QString> scores[] = { { appearanceEdit, tr("&Appearance:") },
+        { aromaedit, tr("Aroma/Bou&quet:") }, { tasteedit, tr("Taste:") } };
     int line = 0;
-    for (const auto& [spin, caption] : scores) {
-        tasting->addWidget(label(tastinggroupbox, caption), line, 0);
+    for (const auto& [spin, text] : scores) {
+        tasting->addWidget(::caption(tastinggroupbox, text, spin), line, 0);
         tasting->addWidget(spin, line, 1);
         auto* range = label(tastinggroupbox, QStringLiteral("1-%1").arg(spin->maximum()));
-        range->setStyleSheet(QStringLiteral("color: grey"));
+        keepreadable(range, Qt::gray);
         tasting->addWidget(range, line++, 2);
     }
     tasting->setColumnStretch(3, 1);
@@ -349,7 +364,7 @@ void Taddform::connecthandlers()
               { downUpDown, &Taddform::downUpDownClick }, { bottUpDown, &Taddform::bottUpDownClick } };
     for (const auto& [spin, handler] : spins)
         connect(spin, &UpDown::clicked, this,
-            [this, handler](bool up) { guarded([&] { (this->*handler)(up); }); });
+            [this, handler](bool up) { runguarded(messages_, [&] { (this->*handler)(up); }); });
 
     const std::pair<QLineEdit*, void (Taddform::*)()> changes[]
         = { { kgusededit, &Taddform::kgusededitChange }, { pskgusededit, &Taddform::pskgusededitChange },
@@ -390,6 +405,10 @@ void Taddform::connecthandlers()
     watch(secondaryedit, { &T::batchnoeditKeyPress });
     watch(minedit, { &T::datedowneditKeyPress, &T::mineditEnter, &T::mineditEnter });
     watch(maxedit, { &T::datedowneditKeyPress, &T::maxeditEnter, nullptr, &T::maxeditEnter });
+    for (QLineEdit* box : { batchnoedit, originalgravityedit, finalgravityedit, primaryedit, secondaryedit })
+        limitdigits(box, KeyFilter::digitsonly, fs_);
+    for (QLineEdit* box : { kgusededit, wateredit, fermkgedit, pskgusededit, brewtempedit, alcedit })
+        limitdigits(box, KeyFilter::numberkeys, fs_);
     // The two dates typed freely and the memos have no key filter.
     watch(datedownedit, { nullptr, &T::datedowneditEnter });
     watch(bottlededit, { nullptr, &T::bottlededitEnter, nullptr, nullptr, &T::bottlededitExit });
@@ -414,7 +433,7 @@ bool Taddform::eventFilter(QObject* watched, QEvent* event)
     const FieldEvents& on = *found;
     auto run = [this](void (Taddform::*handler)()) {
         if (handler)
-            guarded([&] { (this->*handler)(); });
+            runguarded(messages_, [&] { (this->*handler)(); });
     };
     switch (event->type()) {
     case QEvent::FocusIn: {

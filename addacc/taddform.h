@@ -11,7 +11,7 @@
 #include <QDialog>
 #include <QHash>
 
-#include <functional>
+#include <optional>
 #include <string>
 
 #include "addacc/spinsteps.h"
@@ -228,16 +228,14 @@ private:
     QRadioButton* kindbutton(int recordtype) const;
 
     // taddform_aids.cpp
-    bool visible() const;
     void markchanged(QObject* field, bool recalculate);
     void propose(QLineEdit* field, const std::string& text);
     void stepspin(QLineEdit* field, SpinField spinfield, bool up);
     void stepdatespin(QLineEdit* field, bool up);
     bool readdatefield(QLineEdit* field, TDateTime& date);
-    void writedate(QLineEdit* field, TDateTime date);
+    // Writes a proposed date; none leaves the field as it is.
+    void writedate(QLineEdit* field, std::optional<TDateTime> date);
     void forcedcarbonationrule();
-    // Runs a handler; an error it raises is shown and stops it there.
-    void guarded(const std::function<void()>& handler);
 
     const EditorContext context_;
     const FormatSettings& fs_;

@@ -22,22 +22,6 @@ constexpr int extractlayoutgrowth = 45;
 
 } // namespace
 
-bool Taddform::visible() const
-{
-    return isVisible();
-}
-
-void Taddform::guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        messages_.showmsg(e.what());
-    } catch (...) {
-        messages_.showmsg("Unexpected error");
-    }
-}
-
 // --- values proposed on entry
 
 void Taddform::propose(QLineEdit* field, const std::string& text)
@@ -103,9 +87,11 @@ bool Taddform::readdatefield(QLineEdit* field, TDateTime& date)
     return true;
 }
 
-void Taddform::writedate(QLineEdit* field, TDateTime date)
+void Taddform::writedate(QLineEdit* field, std::optional<TDateTime> date)
 {
-    field->setText(toqs(formatdate(date, fs_)));
+    if (!date)
+        return;
+    field->setText(toqs(formatdate(*date, fs_)));
     field->setModified(true);
 }
 
@@ -226,15 +212,15 @@ void Taddform::calcalc()
     const std::string temp = fromqs(brewtempedit->text());
     const std::string priming = fromqs(pskgusededit->text());
     const AlcoholResult result = ::calcalc({ og, fg, temp, priming }, context_.MetricUnits, fs_);
+    gravwarninglabel->setText(toqs(result.warning));
+    gravwarninglabel->setVisible(!result.warning.empty());
     switch (result.action) {
     case AlcoholResult::clear:
         alcedit->setText({});
         break;
     case AlcoholResult::warn:
-        gravwarninglabel->show();
         break;
     case AlcoholResult::write:
-        gravwarninglabel->hide();
         alcedit->setText(toqs(result.text));
         alcedit->setModified(true);
         break;
@@ -250,7 +236,7 @@ void Taddform::originalgravityeditKeyUp()
 
 void Taddform::markchanged(QObject* field, bool recalculate)
 {
-    if (!visible())
+    if (!isVisible())
         return;
     if (auto* edit = qobject_cast<QLineEdit*>(field))
         edit->setModified(true);
@@ -303,19 +289,19 @@ void Taddform::fermkgeditChange()
 
 void Taddform::extractmemoChange()
 {
-    if (visible())
+    if (isVisible())
         extractmemo->setmodified(true);
 }
 
 void Taddform::BrewingsugarcbChange()
 {
-    if (visible())
+    if (isVisible())
         brewsugarchanged_ = true;
 }
 
 void Taddform::yeastcbChange()
 {
-    if (!visible())
+    if (!isVisible())
         return;
     calcalc();
     yeastchanged_ = true;
@@ -323,7 +309,7 @@ void Taddform::yeastcbChange()
 
 void Taddform::primingsugarcbChange()
 {
-    if (visible())
+    if (isVisible())
         primingsugarchanged_ = true;
     forcedcarbonationrule();
 }
@@ -348,7 +334,7 @@ void Taddform::forcedcarbonationrule()
 
 void Taddform::kitrbClick()
 {
-    if (visible())
+    if (isVisible())
         kindclicked_ = true;
     const bool kitpart = !extractrb->isChecked(); // kit and modified kit
     const bool extractpart = !kitrb->isChecked(); // extract and modified kit

@@ -14,6 +14,7 @@
 #include "base/messages.h"
 #include "base/valueparse.h"
 #include "platform/qtext.h"
+#include "platform/slotguard.h"
 
 namespace {
 
@@ -136,10 +137,10 @@ void Taddform::setunitcaptions()
 {
     const bool metric = context_.MetricUnits;
     Label31->setText(metric ? QStringLiteral("C") : QStringLiteral("F"));
-    kgusedlabel->setText(metric ? tr("kg used:") : tr("lbs used:"));
+    kgusedlabel->setText(metric ? tr("kg &used:") : tr("lbs &used:"));
     kglabel->setText(metric ? tr("kg") : tr("lbs"));
     Label13->setText(metric ? tr("kg used:") : tr("lbs used:"));
-    waterlabel->setText(metric ? tr("Litres of water:") : tr("Gallons of water:"));
+    waterlabel->setText(metric ? tr("Litres of &water:") : tr("Gallons of &water:"));
 }
 
 void Taddform::emptyfields()
@@ -267,7 +268,7 @@ void Taddform::updatefulllabel()
 void Taddform::MemoChange()
 {
     updatefulllabel();
-    if (visible())
+    if (isVisible())
         Memo->setmodified(true);
 }
 
@@ -318,7 +319,7 @@ void Taddform::acceptrecord()
 
 void Taddform::okbuttonClick()
 {
-    guarded([this] { acceptrecord(); });
+    runguarded(messages_, [this] { acceptrecord(); });
     if (acceptedflag_)
         done(QDialog::Accepted);
 }
@@ -332,7 +333,7 @@ void Taddform::cancelbuttonClick()
 void Taddform::done(int result)
 {
     bool close = false;
-    guarded([&] { close = FormCloseQuery(result); });
+    runguarded(messages_, [&] { close = FormCloseQuery(result); });
     if (close)
         QDialog::done(result);
 }

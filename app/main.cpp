@@ -1,7 +1,10 @@
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
+#include <cstdio>
 #include <iostream>
 
+#include "app/commandline.h"
 #include "interchange/commandline.h"
 #include "mainform/settings.h"
 #include "mainform/tform1.h"
@@ -12,32 +15,38 @@
 #include "platform/qtsettingsstore.h"
 #include "platform/singleinstance.h"
 #include "platform/systemlocale.h"
+#include "platform/themeicons.h"
 
 namespace {
 
-void nameapplication()
+QStringList argumentlist(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+void setnames()
 {
     QCoreApplication::setOrganizationName("Orvanti");
     QCoreApplication::setApplicationName("Malvora");
 }
 
 // The exchange options run without a window, a display or the single-instance
-// lock, so that they work beside an open window.
-int runcommandline(int argc, char* argv[])
+// lock, so that they work beside an open window; the data file is only read.
+int runexchange(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    nameapplication();
+    QCoreApplication core(argc, argv);
+    setnames();
     QCommandLineParser parser;
-    parser.addHelpOption();
     addinterchangeoptions(parser);
-    if (!parser.parse(app.arguments())) {
-        std::cerr << parser.errorText().toStdString() << '\n';
-        return 1;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::cerr << "Unknown argument: " << parser.positionalArguments().front().toStdString() << '\n';
-        return 1;
-    }
+    parser.parse(core.arguments()); // readcommandline() has checked them
     QtSettingsStore store;
     Settings settings;
     WindowPlace place;
@@ -45,7 +54,8 @@ int runcommandline(int argc, char* argv[])
     const CommandLineWorld world { [] {
                                       const StartPaths paths = systemstartpaths();
                                       return choosedatafilename(
-                                          paths.programdir, paths.appdatafolder, paths.removable);
+                                          paths.programdir, paths.appdatafolder, paths.removable)
+                                          .filename;
                                   },
         settings.MetricUnits, systemformatsettings() };
     return runinterchangeoptions(parser, world, std::cout, std::cerr).value_or(0);
@@ -55,13 +65,29 @@ int runcommandline(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (hasinterchangeoption(argc, argv))
-        return runcommandline(argc, argv);
+    // The command line is read before anything needs a display, so --help
+    // and --version answer in any terminal.
+    const CommandLine line = readcommandline(argumentlist(argc, argv));
+    print(stdout, line.output);
+    print(stderr, line.error);
+    if (line.exitnow)
+        return line.exitcode;
+    if (line.exchange)
+        return runexchange(argc, argv);
+    if (line.showpaths) {
+        QCoreApplication core(argc, argv);
+        setnames();
+        print(stdout, describepaths(systemstartpaths()));
+        return 0;
+    }
 
     QtMessages messages;
     GuardedApplication app(argc, argv, messages);
-    nameapplication();
+    setnames();
     QApplication::setApplicationDisplayName("Malvora");
+    // Every window takes this icon, and the desktop ties them to the entry.
+    QApplication::setWindowIcon(applicationicon());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationid));
 
     SingleInstance instance;
     if (!instance.start())

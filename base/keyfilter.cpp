@@ -20,7 +20,7 @@ KeyVerdict filterkey(KeyFilter filter, std::string_view typed, const FormatSetti
 {
     if (typed == "\r" || typed == "\n")
         return { KeyVerdict::nextcontrol, {} };
-    if (filter == KeyFilter::anykey || isdigit(typed) || typed == "\b")
+    if (filter == KeyFilter::anykey || isdigit(typed) || typed == "\b" || typed == "\x01")
         return { KeyVerdict::accept, {} };
     switch (filter) {
     case KeyFilter::signednumberkeys:
@@ -39,4 +39,26 @@ KeyVerdict filterkey(KeyFilter filter, std::string_view typed, const FormatSetti
         break;
     }
     return { KeyVerdict::refuse, {} };
+}
+
+bool withindigitlimit(KeyFilter filter, std::string_view text, const FormatSettings& fs)
+{
+    int limit = 0;
+    switch (filter) {
+    case KeyFilter::digitsonly:
+        limit = wholenumberdigits;
+        break;
+    case KeyFilter::numberkeys:
+    case KeyFilter::signednumberkeys:
+        limit = realnumberdigits;
+        if (!fs.decimalSeparator.empty())
+            text = text.substr(0, text.find(fs.decimalSeparator));
+        break;
+    default:
+        return true;
+    }
+    int digits = 0;
+    for (char c : text)
+        digits += c >= '0' && c <= '9';
+    return digits <= limit;
 }

@@ -24,5 +24,18 @@ struct KeyVerdict {
 };
 
 // `typed` is the UTF-8 text of one typed character: "\r" for Enter, "\b" for
-// Backspace, a control character for a shortcut such as Ctrl+V.
+// Backspace, a control character for a shortcut such as Ctrl+V. Ctrl+A
+// ("\x01") selects all in every box: selecting is not pasting.
 KeyVerdict filterkey(KeyFilter filter, std::string_view typed, const FormatSettings& fs);
+
+// The most digits a number box takes before its decimal separator. A whole
+// number must fit its 32-bit field (a longer one would be stored as "not
+// given"); a real must be shown again in fixed-point notation with all its
+// digits, which takes at most 7 before the separator.
+inline constexpr int wholenumberdigits = 9;
+inline constexpr int realnumberdigits = 7;
+
+// Whether `text`, the whole content a box would have after an edit, keeps
+// within the digit limit of a box with this filter. Boxes for dates and free
+// text have no digit limit.
+bool withindigitlimit(KeyFilter filter, std::string_view text, const FormatSettings& fs);

@@ -26,3 +26,21 @@ bool direxists(const std::string& path)
     std::error_code ec;
     return std::filesystem::is_directory(p, ec);
 }
+
+std::string findshippedfile(const std::string& programdir, const std::string& name)
+{
+    const std::string beside = makefullname(programdir, name);
+    std::error_code ec;
+    if (std::filesystem::exists(beside, ec))
+        return beside;
+    const std::string installed
+        = (std::filesystem::path(programdir) / installedfilesfolder / name).lexically_normal().string();
+    return std::filesystem::exists(installed, ec) ? installed : beside;
+}
+
+std::string findguide(const std::string& programfile, const std::string& programdir)
+{
+    std::filesystem::path guide = std::filesystem::path(programfile).filename();
+    guide.replace_extension(".html");
+    return findshippedfile(programdir, guide.string());
+}

@@ -8,3 +8,20 @@
 std::string makefullname(const std::string& folder, const std::string& name);
 // True when a folder of that name exists; a trailing separator is ignored.
 bool direxists(const std::string& path);
+
+// The folder of the program's installed read-only files, relative to the
+// folder of the program: bin/malvora finds them in share/malvora.
+inline constexpr const char* installedfilesfolder = "../share/malvora";
+
+// Where the file `name` that ships with the program (know.dat, the user
+// guide) is: beside the program when it is there (the build folder, a
+// portable folder), otherwise in the installed folder when it is there;
+// when it is in neither, the name beside the program.
+std::string findshippedfile(const std::string& programdir, const std::string& name);
+
+// The knowledge base's file.
+inline constexpr const char* knowfilename = "know.dat";
+
+// The user guide: the program's own file name with ".html", found as
+// findshippedfile finds it.
+std::string findguide(const std::string& programfile, const std::string& programdir);

@@ -4,6 +4,7 @@
 list(APPEND MALVORA_CORE_SOURCES
   base/calendar.cpp
   base/codepage.cpp
+  base/contrast.cpp
   base/datepattern.cpp
   base/datetimeformat.cpp
   base/decimaldigits.cpp

@@ -68,6 +68,7 @@ QLineEdit* ConversionsTab::addpair(const char* group, const QString& caption, co
     auto* edit = new QLineEdit(groupbox);
     edit->setObjectName(box);
     edit->setFixedWidth(boxwidth);
+    edit->setAccessibleName(caption.trimmed());
     right = resultlabel(rightname, Qt::AlignLeft, groupbox);
     row->addWidget(left);
     row->addWidget(edit);

@@ -49,6 +49,11 @@ TAboutForm::TAboutForm(const std::string& datafilename, QWidget* parent)
     versionlabel = new QLabel(QString::fromLatin1(programversion), this);
     versionlabel->setObjectName("versionlabel");
     versionlabel->setAlignment(Qt::AlignCenter);
+    licencelabel = new QLabel(tr("Free software under the GNU General Public License,\n"
+                                 "version 3 or later (GPL-3.0-or-later), with no warranty."),
+        this);
+    licencelabel->setObjectName("licencelabel");
+    licencelabel->setAlignment(Qt::AlignCenter);
 
     softwarelink = link("softwarelink", orvantisoftwarepage, this);
     philosophylink = link("philosophylink", orvantiphilosophypage, this);
@@ -69,6 +74,8 @@ TAboutForm::TAboutForm(const std::string& datafilename, QWidget* parent)
     arrows->setSpacing(0);
     arrows->addWidget(UpDown1prev);
     arrows->addWidget(UpDown1next);
+    UpDown1prev->setAccessibleName(tr("Start of the data file location"));
+    UpDown1next->setAccessibleName(tr("End of the data file location"));
     connect(UpDown1prev, &QToolButton::clicked, this, [this] { UpDown1Click(false); });
     connect(UpDown1next, &QToolButton::clicked, this, [this] { UpDown1Click(true); });
 
@@ -82,7 +89,9 @@ TAboutForm::TAboutForm(const std::string& datafilename, QWidget* parent)
     links->addRow(tr("Philosophy page:"), philosophylink);
     links->addRow(tr("Email:"), emaillink);
     auto* location = new QHBoxLayout;
-    location->addWidget(new QLabel(tr("Data file location: "), this));
+    auto* locationlabel = new QLabel(tr("Data file &location: "), this);
+    locationlabel->setBuddy(pathedit);
+    location->addWidget(locationlabel);
     location->addWidget(pathedit, 1);
     location->addWidget(UpDown1);
     auto* buttons = new QHBoxLayout;
@@ -93,6 +102,7 @@ TAboutForm::TAboutForm(const std::string& datafilename, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(bannerlabel);
     layout->addWidget(versionlabel);
+    layout->addWidget(licencelabel);
     layout->addSpacing(8);
     layout->addLayout(links);
     layout->addSpacing(8);

@@ -18,6 +18,7 @@ public:
 
     QLabel* bannerlabel = nullptr;
     QLabel* versionlabel = nullptr;
+    QLabel* licencelabel = nullptr; // the licence, named in full
     LinkLabel* softwarelink = nullptr;
     LinkLabel* philosophylink = nullptr;
     LinkLabel* emaillink = nullptr;

@@ -39,6 +39,9 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     largeradiobutton = radio("largeradiobutton", tr("Large"), this);
     metricrb = radio("metricrb", tr("°C, litres, grams"), this);
     nonmetricrb = radio("nonmetricrb", tr("°F, gallons, ounces"), this);
+    desktopcoloursrb = radio("desktopcoloursrb", tr("As the &desktop"), this);
+    lightcoloursrb = radio("lightcoloursrb", tr("&Light"), this);
+    darkcoloursrb = radio("darkcoloursrb", tr("D&ark"), this);
     hintscheckbox = new QCheckBox(tr("Show toolbar tips"), this);
     hintscheckbox->setObjectName("hintscheckbox");
     Button2 = new QPushButton(tr("&Ok"), this);
@@ -50,6 +53,9 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pairgroup(tr("Report font size"), smallradiobutton, largeradiobutton, this));
     layout->addWidget(pairgroup(tr("Measures"), metricrb, nonmetricrb, this));
+    QGroupBox* colours = pairgroup(tr("Colours"), desktopcoloursrb, lightcoloursrb, this);
+    colours->layout()->addWidget(darkcoloursrb);
+    layout->addWidget(colours);
     layout->addWidget(hintscheckbox);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -60,6 +66,7 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
 
     (current.FontSize == smallfontsize ? smallradiobutton : largeradiobutton)->setChecked(true);
     (current.MetricUnits ? metricrb : nonmetricrb)->setChecked(true);
+    colourbutton(current.colours)->setChecked(true);
     hintscheckbox->setChecked(current.tips);
     showtips(current.tips);
 
@@ -71,8 +78,24 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
 
 OptionsValues Toptionsform::chosen() const
 {
+    const ColourScheme colours = lightcoloursrb->isChecked() ? ColourScheme::light
+        : darkcoloursrb->isChecked()                         ? ColourScheme::dark
+                                                             : ColourScheme::desktop;
     return { smallradiobutton->isChecked() ? smallfontsize : largefontsize, metricrb->isChecked(),
-        hintscheckbox->isChecked() };
+        hintscheckbox->isChecked(), colours };
+}
+
+QRadioButton* Toptionsform::colourbutton(ColourScheme scheme) const
+{
+    switch (scheme) {
+    case ColourScheme::light:
+        return lightcoloursrb;
+    case ColourScheme::dark:
+        return darkcoloursrb;
+    case ColourScheme::desktop:
+        break;
+    }
+    return desktopcoloursrb;
 }
 
 void Toptionsform::hintscheckboxClick()

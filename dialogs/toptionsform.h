@@ -1,4 +1,4 @@
-// The Options dialog: report font size, units and tool tips.
+// The Options dialog: report font size, units, colours and tool tips.
 #pragma once
 
 #include <QDialog>
@@ -21,6 +21,9 @@ public:
     QRadioButton* largeradiobutton = nullptr;
     QRadioButton* metricrb = nullptr;
     QRadioButton* nonmetricrb = nullptr;
+    QRadioButton* desktopcoloursrb = nullptr;
+    QRadioButton* lightcoloursrb = nullptr;
+    QRadioButton* darkcoloursrb = nullptr;
     QCheckBox* hintscheckbox = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* cancelbutton = nullptr;
@@ -31,4 +34,5 @@ public slots:
 
 private:
     void showtips(bool on);
+    QRadioButton* colourbutton(ColourScheme scheme) const;
 };

@@ -2,7 +2,6 @@
 
 #include <QCommandLineParser>
 
-#include <cstring>
 #include <fstream>
 
 #include "base/messages.h"
@@ -54,6 +53,10 @@ public:
     bool remove(const std::string&) override { return false; }
     bool rename(const std::string&, const std::string&) override { return false; }
     bool link(const std::string&, const std::string&) override { return false; }
+    std::vector<std::string> filesbeside(const std::string& path) override
+    {
+        return realfileops().filesbeside(path);
+    }
 };
 
 // The brews of the data file; none when there is no file yet and `missingok`.
@@ -110,14 +113,11 @@ int preview(const std::string& path, const RecordList& brews, const CommandLineW
 
 } // namespace
 
-bool hasinterchangeoption(int argc, const char* const* argv)
+bool interchangeoptionset(const QCommandLineParser& parser)
 {
-    for (int i = 1; i < argc; ++i)
-        for (const char* name : { exportbeerxml, exportcsv, importpreview, data }) {
-            const std::string option = std::string("--") + name;
-            if (argv[i] == option || std::strncmp(argv[i], (option + "=").c_str(), option.size() + 1) == 0)
-                return true;
-        }
+    for (const char* name : { exportbeerxml, exportcsv, importpreview, data })
+        if (parser.isSet(name))
+            return true;
     return false;
 }
 

@@ -27,12 +27,11 @@ struct CommandLineWorld {
     FormatSettings fs;
 };
 
-// True when the arguments hold one of the options above: the program then
-// runs them instead of opening its window.
-bool hasinterchangeoption(int argc, const char* const* argv);
-
 // Adds the options to a parser.
 void addinterchangeoptions(QCommandLineParser& parser);
+// True when the parser found one of them: the program then runs them
+// instead of opening its window.
+bool interchangeoptionset(const QCommandLineParser& parser);
 
 // Runs the options the parser found; nothing (no value) when none of them
 // was given, else the exit status.

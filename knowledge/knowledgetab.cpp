@@ -18,10 +18,11 @@
 #include "knowledge/kbarticle.h"
 #include "knowledge/kbsearch.h"
 #include "platform/qtext.h"
+#include "platform/readablecolour.h"
 
 namespace {
 
-constexpr const char* knowname = "know.dat";
+constexpr const char* knowname = knowfilename;
 // Each match list entry carries the offset where its article starts.
 constexpr int startrole = Qt::UserRole;
 // Past this many entries the frozen match list is drawn once more.
@@ -118,12 +119,6 @@ public:
         return tab_.stoprequest_;
     }
 
-    void restorecursor()
-    {
-        if (wait_)
-            wait_->restore();
-    }
-
 private:
     static QString tr(const char* text) { return KnowledgeTab::tr(text); }
 
@@ -146,6 +141,7 @@ KnowledgeTab::KnowledgeTab(std::string programdir, Messages& messages, QWidget* 
     connect(kblb, &QListWidget::itemClicked, this, &KnowledgeTab::kblbClick);
     connect(kblb, &QListWidget::currentRowChanged, this, &KnowledgeTab::kblbCurrentRowChanged);
     kbsearchedit->installEventFilter(this);
+    kbedit->installEventFilter(this);
 }
 
 void KnowledgeTab::createControls()
@@ -160,6 +156,7 @@ void KnowledgeTab::createControls()
     kbsearchedit = new QLineEdit(this);
     kbsearchedit->setObjectName("kbsearchedit");
     kbsearchedit->setFixedWidth(searchboxwidth);
+    kbsearchedit->setAccessibleName(tr("Search text"));
 
     kbsearchbutton = new QPushButton(tr("&Search"), this);
     kbsearchbutton->setObjectName("kbsearchbutton");
@@ -176,16 +173,14 @@ void KnowledgeTab::createControls()
     matcheslabel = new QLabel(tr("Matches:"), this);
     matcheslabel->setObjectName("matcheslabel");
     matcheslabel->setBuddy(kblb);
+    kblb->setAccessibleName(tr("Matches"));
 
     kbedit = new QTextEdit(this);
     kbedit->setObjectName("kbedit");
     kbedit->setReadOnly(true);
+    kbedit->setAccessibleName(tr("Article"));
     kbedit->setUndoRedoEnabled(false);
     kbedit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette colours = kbedit->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
-    kbedit->setPalette(colours);
     QFont font("Consolas", 11);
     font.setStyleHint(QFont::Monospace);
     kbedit->setFont(font);
@@ -220,7 +215,7 @@ void KnowledgeTab::enterTab()
 
 std::string KnowledgeTab::knowfile() const
 {
-    return makefullname(programdir_, knowname);
+    return findshippedfile(programdir_, knowname);
 }
 
 void KnowledgeTab::notfound()
@@ -251,9 +246,13 @@ void KnowledgeTab::kbsearchbuttonClick()
 void KnowledgeTab::runsearch(const std::string& text)
 {
     searching_ = true;
-    SearchRun run(*this);
-    const KbSearchEnd end = kbsearch(knowfile(), text, run);
-    run.restorecursor();
+    KbSearchEnd end;
+    {
+        // The run puts the window back (the button reads "&Search" again)
+        // before anything is said about its end.
+        SearchRun run(*this);
+        end = kbsearch(knowfile(), text, run);
+    }
     if (end == KbSearchEnd::notopened)
         notfound();
     else if (end == KbSearchEnd::finished && kblb->count() == 0)
@@ -276,6 +275,9 @@ bool KnowledgeTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == kbsearchedit && event->type() == QEvent::KeyPress)
         return kbsearcheditKeyPress(static_cast<QKeyEvent*>(event)->key());
+    // The box's background may have turned dark or light: colour the article for it.
+    if (watched == kbedit && event->type() == QEvent::PaletteChange && !kbedit->document()->isEmpty())
+        colourarticle();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -320,8 +322,17 @@ void KnowledgeTab::kblbClick()
 void KnowledgeTab::showarticle(const KbArticleView& view)
 {
     kbedit->setPlainText(fromansi(view.text));
-    if (view.headinglength > 0)
-        colour(kbedit, 0, view.headinglength, QColor(0, 128, 0));
-    for (std::size_t at : view.matches)
-        colour(kbedit, at, view.matchlength, QColor(255, 0, 0));
+    shown_ = view;
+    colourarticle();
+}
+
+// The heading green and the search text red, as readable as the box's
+// background allows.
+void KnowledgeTab::colourarticle()
+{
+    const QColor background = kbedit->palette().color(QPalette::Base);
+    if (shown_.headinglength > 0)
+        colour(kbedit, 0, shown_.headinglength, readableon(QColor(0, 128, 0), background));
+    for (std::size_t at : shown_.matches)
+        colour(kbedit, at, shown_.matchlength, readableon(QColor(255, 0, 0), background));
 }

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <string>
 
+#include "knowledge/kbarticle.h"
+
 class Messages;
 class QLabel;
 class QLineEdit;
@@ -13,12 +15,12 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
-struct KbArticleView;
 
 class KnowledgeTab : public QWidget {
     Q_OBJECT
 public:
-    // programdir: the folder that holds know.dat.
+    // programdir: the program folder; know.dat is beside the program or
+    // among its installed files (findshippedfile).
     KnowledgeTab(std::string programdir, Messages& messages, QWidget* parent = nullptr);
 
     // The main window calls this when the user switches to the tab.
@@ -49,6 +51,7 @@ private:
     bool kbsearcheditKeyPress(int key);
     void kblbCurrentRowChanged();
     void showarticle(const KbArticleView& view);
+    void colourarticle();
     void notfound();
     std::string knowfile() const;
 
@@ -56,4 +59,5 @@ private:
     Messages& messages_;
     bool searching_ = false;
     bool stoprequest_ = false;
+    KbArticleView shown_; // the article in kbedit, for colouring it again
 };

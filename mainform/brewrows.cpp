@@ -24,14 +24,13 @@ std::string real(double value, const FormatSettings& fs)
     return isnotgiven(value) ? std::string() : formatfixed(value, 1, fs);
 }
 
-// The batch name as stored, or the kit when the batch name holds only spaces.
+} // namespace
+
 std::string brewname(const tbaccrec& rec)
 {
     const std::string batchname = getshortstring(rec.batchname);
     return ansitoutf8(strip(batchname).empty() ? getshortstring(rec.kit) : batchname);
 }
-
-} // namespace
 
 std::array<std::string, positioncolumn> brewrowtexts(const tbaccrec& rec, const FormatSettings& fs)
 {

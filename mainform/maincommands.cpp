@@ -5,12 +5,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyle>
 #include <QToolBar>
 
 #include <utility>
+
+#include "platform/themeicons.h"
 
 namespace {
 
@@ -27,20 +26,6 @@ QAction* makeaction(
     action->setObjectName(name);
     action->setShortcut(shortcut);
     return action;
-}
-
-// A green plus sign: the style has no standard icon for adding.
-QIcon plusicon()
-{
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(40, 140, 60));
-    painter.drawRoundedRect(QRectF(8, 2, 4, 16), 1, 1);
-    painter.drawRoundedRect(QRectF(2, 8, 16, 4), 1, 1);
-    return QIcon(pixmap);
 }
 
 void makeactions(QMainWindow& w, MainCommands& c)
@@ -63,23 +48,38 @@ void makeactions(QMainWindow& w, MainCommands& c)
     c.Seeallcolumns1 = makeaction(&w, "Seeallcolumns1", tr("See all columns"));
     c.Seeallcolumns1->setToolTip(tr("Fit all columns to the width of the window"));
     c.Minimize1 = makeaction(&w, "Minimize1", tr("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    c.Statistics1 = makeaction(&w, "Statistics1", tr("Statistics"));
+    c.Statistics1->setToolTip(tr("The history of your brews in charts"));
     c.Contents1 = makeaction(&w, "Contents1", tr("Contents"), QKeySequence(Qt::Key_F1));
     c.AboutKeystave = makeaction(&w, "AboutKeystave", tr("About this program"));
 
     // The toolbar shows these actions with their own hints.
-    const QStyle* look = w.style();
-    c.Addaccount1->setIcon(plusicon());
     c.Addaccount1->setToolTip(tr("Create/Add a new brew record"));
-    c.Editaccount1->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
     c.Editaccount1->setToolTip(tr("Edit brew record"));
-    c.Properties1->setIcon(look->standardIcon(QStyle::SP_FileDialogInfoView));
     c.Properties1->setToolTip(tr("File properties"));
-    c.Deleteaccount1->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
     c.Deleteaccount1->setToolTip(tr("Delete brew"));
-    c.Options1->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
     c.Options1->setToolTip(tr("Options"));
-    c.AboutKeystave->setIcon(look->standardIcon(QStyle::SP_MessageBoxInformation));
     c.AboutKeystave->setToolTip(tr("About"));
+}
+
+// The icons come from the desktop's theme by their freedesktop names.
+void seticons(const MainCommands& c)
+{
+    const std::pair<QAction*, const char*> icons[] = {
+        { c.Addaccount1, "list-add" },
+        { c.Editaccount1, "document-edit" },
+        { c.Edit1, "document-edit" },
+        { c.Properties1, "document-properties" },
+        { c.Deleteaccount1, "edit-delete" },
+        { c.Delete1, "edit-delete" },
+        { c.Options1, "preferences-system" },
+        { c.Exit1, "application-exit" },
+        { c.brewlistcsvitem, "document-export" },
+        { c.Contents1, "help-contents" },
+        { c.AboutKeystave, "help-about" },
+    };
+    for (const auto& [action, name] : icons)
+        action->setIcon(themeicon(QString::fromLatin1(name)));
 }
 
 QMenu* addmenu(QMainWindow& w, const QString& caption, const char* name)
@@ -117,6 +117,8 @@ void makemenus(QMainWindow& w, MainCommands& c)
     c.viewmenu->setToolTipsVisible(true);
     c.viewmenu->addAction(c.Seeallcolumns1);
     c.viewmenu->addAction(c.Minimize1);
+    c.viewmenu->addSeparator()->setObjectName("N11");
+    c.viewmenu->addAction(c.Statistics1);
 
     c.helpmenu = addmenu(w, tr("&Help"), "helpmenu");
     c.helpmenu->addAction(c.Contents1);
@@ -179,5 +181,6 @@ MainCommands buildcommands(QMainWindow& window)
     makemenus(window, commands);
     maketoolbar(window, commands);
     makepopupmenu(window, commands);
+    seticons(commands);
     return commands;
 }

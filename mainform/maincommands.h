@@ -34,6 +34,7 @@ struct MainCommands {
     QMenu* viewmenu = nullptr;
     QAction* Seeallcolumns1 = nullptr;
     QAction* Minimize1 = nullptr;
+    QAction* Statistics1 = nullptr;
     // "Help"
     QMenu* helpmenu = nullptr;
     QAction* Contents1 = nullptr;

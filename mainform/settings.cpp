@@ -110,6 +110,9 @@ void readsettings(SettingsStore& store, Settings& settings, WindowPlace& place)
     if (const auto bytes = store.readbinary("ColWidths"))
         decodecolwidths(*bytes, settings.ColWidths);
 
+    if (const auto colours = readnumber(store, "Colours"); colours && *colours >= 0 && *colours <= 2)
+        settings.Colours = *colours;
+
     if (const auto column = readnumber(store, "SortColumn");
         column && *column >= 0 && *column < gridcolumns - 1)
         settings.SortColumn = *column;
@@ -142,5 +145,6 @@ bool writesettings(SettingsStore& store, const Settings& settings, const WindowP
     store.writestring("Hiding", std::to_string(settings.Hiding));
     store.writestring("HideDelay", std::to_string(settings.HideDelay));
     store.writebinary("ColWidths", encodecolwidths(settings.ColWidths));
+    store.writestring("Colours", std::to_string(settings.Colours));
     return store.sync();
 }

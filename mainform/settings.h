@@ -33,6 +33,7 @@ struct Settings {
     bool Reopen = true;
     bool CopyOnClick = true;
     std::string LastFile;
+    int Colours = 0; // 0 the desktop's, 1 light, 2 dark (a ColourScheme)
     // Held by the window and its list; kept here between reading and applying.
     bool Tips = true;
     int SortColumn = 0;

@@ -2,6 +2,8 @@ list(APPEND MALVORA_CORE_SOURCES
   mainform/gridsort.cpp
   mainform/brewrows.cpp
   mainform/settings.cpp
+  mainform/windowfit.cpp
+  mainform/columnwidths.cpp
 )
 list(APPEND MALVORA_UI_SOURCES
   mainform/tform1.cpp
@@ -9,6 +11,7 @@ list(APPEND MALVORA_UI_SOURCES
   mainform/tform1_brews.cpp
   mainform/tform1_reports.cpp
   mainform/tform1_dialogs.cpp
+  mainform/tform1_cellar.cpp
   mainform/maincommands.cpp
   mainform/brewstab.cpp
   mainform/shoppingtab.cpp

@@ -91,8 +91,8 @@ void TForm1::createcontrols()
     qApp->installEventFilter(this);
 }
 
-// The tabs, in their order on the window. The knowledge base reads know.dat
-// from the program folder.
+// The tabs, in their order on the window. The knowledge base finds know.dat
+// beside the program or among its installed files.
 void TForm1::createtabs()
 {
     brews_ = new BrewsTab(settings_, formatsettings_, messages_);
@@ -121,6 +121,7 @@ void TForm1::createtabs()
     connect(shopping_, &ShoppingTab::edited, this, &TForm1::showfullness);
 
     addtab(new LinksTab, "linkssheet", tr("Links"), {}, 0);
+    createcellartab();
 }
 
 QWidget* TForm1::addtab(
@@ -157,6 +158,7 @@ void TForm1::connectcommands()
         { c.Minimize1, &TForm1::Minimize1Click },
         { c.Contents1, &TForm1::Contents1Click },
         { c.AboutKeystave, &TForm1::AboutKeystaveClick },
+        { c.Statistics1, &TForm1::Statistics1Click },
         { c.Edit1, &TForm1::Editaccount1Click },
         { c.Delete1, &TForm1::Deleteaccount1Click },
         { c.Reportbrewdetails1, &TForm1::PrintdetailsforBrewNo1Click },

@@ -1,5 +1,5 @@
 // The main window: the tabs (Brews, Knowledge base, Conversions, Shopping
-// list, Links), the menus and the toolbar, start-up and shutdown.
+// list, Links, Cellar), the menus and the toolbar, start-up and shutdown.
 //
 // Each tab is a widget class of its own; the window composes them with the
 // commands (maincommands.h) and keeps the data file and the settings. Its
@@ -7,7 +7,8 @@
 // status bar), tform1_files.cpp (start-up, the data file, the settings and
 // shutdown), tform1_brews.cpp (adding, editing and deleting brews through the
 // editor), tform1_reports.cpp and tform1_dialogs.cpp (the reports and the
-// dialogs the menus open).
+// dialogs the menus open), tform1_cellar.cpp (the Cellar tab and the
+// Statistics window, both following the brews).
 #pragma once
 
 #include <QMainWindow>
@@ -24,11 +25,13 @@
 #include "records/recordlist.h"
 
 class BrewsTab;
+class CellarTab;
 class Clock;
 class DataFile;
 class Messages;
 class SettingsStore;
 class ShoppingTab;
+class StatisticsForm;
 class QKeyEvent;
 class QLabel;
 class QTabWidget;
@@ -120,6 +123,7 @@ public slots:
     void Properties1Click();
     void Options1Click();
     void AboutKeystaveClick();
+    void Statistics1Click();
     // The hiding timer: in hiding mode 1 the list is blanked.
     void TimerTimer();
 
@@ -158,6 +162,14 @@ private:
     // tform1_brews.cpp
     EditorContext editorcontext(int position, bool editing);
 
+    // tform1_cellar.cpp
+    void createcellartab();
+    void cellarsheetEnter();
+    void fillcellar();
+    void cellaropenbrew(const tbaccrec* rec);
+    int positionof(const tbaccrec* rec) const;
+    void refreshstatistics();
+
     // tform1_reports.cpp
     void onebrewreport(const char* filename, const char* failmessage, bool showpathfirst,
         const std::function<void(ReportLines&, const tbaccrec&, const std::string&)>& write);
@@ -170,7 +182,7 @@ private:
 
     std::string datafilename_;
     std::string programdir_; // ends with a separator
-    std::string helpfile_;
+    std::string helpfile_; // the user guide (findguide)
     std::string currentfile_;
     std::unique_ptr<DataFile> datafile_;
     bool listmodified_ = false;
@@ -182,6 +194,9 @@ private:
     QWidget* brewssheet_ = nullptr;
     ShoppingTab* shopping_ = nullptr;
     QWidget* shoppingsheet_ = nullptr;
+    CellarTab* cellar_ = nullptr;
+    QWidget* cellarsheet_ = nullptr;
+    StatisticsForm* statistics_ = nullptr; // made when first opened
     QLabel* StatusBar1_ = nullptr; // the status bar's one panel
     QTimer* Timer_ = nullptr; // blanks the list in hiding mode 1
     QTimer* Timer1_ = nullptr; // the welcome hint, once

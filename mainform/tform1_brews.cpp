@@ -2,27 +2,13 @@
 // editor.
 #include <QCoreApplication>
 
-#include <exception>
-
 #include "addacc/taddform.h"
 #include "base/messages.h"
+#include "cellar/cellartab.h"
 #include "mainform/brewstab.h"
 #include "mainform/tform1.h"
 #include "platform/qtext.h"
-
-namespace {
-
-// Runs a command; an error it raises is shown, and the command stops there.
-template <typename Command> void guarded(Messages& messages, Command command)
-{
-    try {
-        command();
-    } catch (const std::exception& e) {
-        messages.showmsg(e.what());
-    }
-}
-
-} // namespace
+#include "platform/slotguard.h"
 
 // What the editor needs from this window; `editing` asks it to edit the brew
 // at `position` rather than add one.
@@ -34,7 +20,7 @@ EditorContext TForm1::editorcontext(int position, bool editing)
 
 void TForm1::Addaccount1Click()
 {
-    guarded(messages_, [this] {
+    runguarded(messages_, [this] {
         Taddform editor(editorcontext(brews_->selectedposition(), false), this);
         if (editor.exec() != QDialog::Accepted)
             return;
@@ -59,9 +45,11 @@ void TForm1::addbrews(const std::vector<BrewFields>& brews)
     save();
 }
 
+// On the Cellar tab the command edits the Cellar's selected brew.
 void TForm1::Editaccount1Click()
 {
-    editbrew(brews_->selectedposition());
+    editbrew(pc_->currentWidget() == cellarsheet_ ? positionof(cellar_->selectedbrew())
+                                                  : brews_->selectedposition());
 }
 
 void TForm1::editbrew(int position)
@@ -70,7 +58,7 @@ void TForm1::editbrew(int position)
         messages_.showmsg("No brew records to edit.");
         return;
     }
-    guarded(messages_, [this, position] {
+    runguarded(messages_, [this, position] {
         Taddform editor(editorcontext(position, true), this);
         if (editor.exec() != QDialog::Accepted)
             return;

@@ -22,6 +22,7 @@ void TForm1::Options1Click()
     brews_->fillgrid();
     settings_.FontSize = chosen.FontSize;
     settings_.MetricUnits = chosen.MetricUnits;
+    refreshstatistics();
 }
 
 void TForm1::AboutKeystaveClick()

@@ -8,30 +8,22 @@
 
 #include "base/clock.h"
 #include "base/messages.h"
+#include "base/paths.h"
 #include "mainform/brewstab.h"
 #include "mainform/shoppingtab.h"
 #include "mainform/tform1.h"
 #include "platform/datafolder.h"
 #include "records/datafile.h"
 
-namespace {
-
-// The program's path with its extension replaced by ".html".
-std::string guidename(const std::string& programfile)
-{
-    std::filesystem::path guide(programfile);
-    guide.replace_extension(".html");
-    return guide.string();
-}
-
-} // namespace
-
 void TForm1::FormCreate(const StartPaths& paths)
 {
-    helpfile_ = guidename(paths.programfile);
+    helpfile_ = findguide(paths.programfile, paths.programdir);
     StatusBar1_->setFont(brews_->listfont());
     setWindowTitle(tr("Malvora"));
-    datafilename_ = choosedatafilename(programdir_, paths.appdatafolder, paths.removable);
+    const DataFileChoice datafile = choosedatafilename(programdir_, paths.appdatafolder, paths.removable);
+    datafilename_ = datafile.filename;
+    if (!datafile.problem.empty())
+        messages_.showmsg(datafile.problem);
     RecordList example;
     createnewrec(example, examplerecord(clock_.now()));
     brews_->setrecords(std::move(example));

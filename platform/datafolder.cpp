@@ -4,25 +4,51 @@
 #include <fstream>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "base/paths.h"
 
 namespace fs = std::filesystem;
 
-std::string choosedatafilename(
+namespace {
+
+// Whether this user may make files in `folder`. The kernel answers for the
+// user who runs the program, root included.
+bool canwriteto(const std::string& folder)
+{
+    return !folder.empty() && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string foldernotmade(const std::string& folder, const std::error_code& ec)
+{
+    return "Malvora could not make the folder for its data file:\n" + folder + "\n(" + ec.message()
+        + ").\nYour brews cannot be saved until that folder can be made. Nothing has been changed "
+          "or lost: make the folder, or free its place, and start Malvora again.";
+}
+
+} // namespace
+
+DataFileChoice choosedatafilename(
     const std::string& programdir, const std::string& appdatafolder, bool removable)
 {
     const std::string standby = makefullname(programdir, datafiledefaultname);
     if (removable || appdatafolder.empty())
-        return standby;
+        return { standby, {} };
     const std::string folder = makefullname(makefullname(appdatafolder, "Orvanti"), "Malvora");
     const std::string name = makefullname(folder, datafiledefaultname);
     std::error_code ec;
     if (fs::exists(name, ec))
-        return name;
+        return { name, {} };
     // A new user may not have the application-data folder itself yet, so the
     // whole chain of folders is made.
     fs::create_directories(folder, ec);
-    return direxists(folder) ? name : standby;
+    if (direxists(folder))
+        return { name, {} };
+    if (!ec)
+        ec = std::make_error_code(std::errc::not_a_directory);
+    if (canwriteto(programdir))
+        return { standby, {} };
+    return { name, foldernotmade(folder, ec) };
 }
 
 bool blockdeviceremovable(const std::string& sysroot, const std::string& device)

@@ -5,12 +5,22 @@
 
 inline constexpr const char* datafiledefaultname = "malvora.dat";
 
+struct DataFileChoice {
+    std::string filename; // the data file's full name
+    // Empty, or why the data folder could not be made, in words for the user:
+    // the brews cannot be saved until it can.
+    std::string problem;
+};
+
 // The data file's full name. Beside the program when the program runs from a
 // removable drive (the data travels with it) or when there is no
 // application-data folder; otherwise "Orvanti/Malvora/malvora.dat" inside
 // `appdatafolder`, creating the folders as needed. When they cannot be
-// created the file stays beside the program.
-std::string choosedatafilename(
+// created the file goes beside the program if the user can write there (a
+// portable folder); an installed program's folder is read-only, so then the
+// name stays in the data folder and `problem` says which folder could not be
+// made and why.
+DataFileChoice choosedatafilename(
     const std::string& programdir, const std::string& appdatafolder, bool removable);
 
 // Whether the block device `device` (as "/dev/sdb1") is on a removable disk,

@@ -1,8 +1,6 @@
 #include "platform/guardedapplication.h"
 
-#include <exception>
-
-#include "base/messages.h"
+#include "platform/slotguard.h"
 
 GuardedApplication::GuardedApplication(int& argc, char** argv, Messages& messages)
     : QApplication(argc, argv)
@@ -17,12 +15,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 
 bool deliverguarded(Messages& messages, const std::function<bool()>& deliver)
 {
-    try {
-        return deliver();
-    } catch (const std::exception& e) {
-        messages.showmsg(e.what());
-    } catch (...) {
-        messages.showmsg("An unexpected error occurred.");
-    }
-    return true;
+    bool handled = true; // an event whose handler raised counts as handled
+    runguarded(messages, [&] { handled = deliver(); });
+    return handled;
 }

@@ -1,5 +1,6 @@
 // The application object. Every exception that leaves an event handler is
-// caught here and its text shown, so that none crosses Qt's event loop.
+// caught here and its text shown, so that none crosses Qt's event loop (see
+// platform/slotguard.h).
 #pragma once
 
 #include <QApplication>

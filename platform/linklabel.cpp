@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "platform/readablecolour.h"
 #include "platform/shell.h"
 
 LinkLabel::LinkLabel(const QString& address, QWidget* parent)
@@ -18,7 +19,11 @@ void LinkLabel::sethighlight(bool on)
     QFont f = font();
     f.setUnderline(on);
     setFont(f);
-    setStyleSheet(on ? "color: red;" : "color: blue;");
+    // The palette's link colour (blue on a light palette), red under the mouse.
+    if (on)
+        keepreadable(this, QColor(Qt::red));
+    else
+        keepreadable(this, QPalette::Link);
 }
 
 void LinkLabel::enterEvent(QEnterEvent* event)

@@ -1,10 +1,12 @@
 // The real file system, through POSIX calls: the data file needs fsync and
 // hard links, which the standard library does not offer.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,6 +117,10 @@ std::string folderof(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
 // Makes a rename or a new name in a folder last through a power cut.
 void syncfolder(const std::string& path)
 {
@@ -167,6 +173,21 @@ public:
     bool link(const std::string& from, const std::string& to) override
     {
         return ::link(from.c_str(), to.c_str()) == 0;
+    }
+
+    std::vector<std::string> filesbeside(const std::string& path) override
+    {
+        std::vector<std::string> files;
+        const std::unique_ptr<DIR, DirCloser> dir(::opendir(folderof(path).c_str()));
+        if (!dir)
+            return files;
+        const std::string prefix = path.substr(0, path.rfind('/') + 1);
+        while (const dirent* entry = ::readdir(dir.get())) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                files.push_back(prefix + name);
+        }
+        return files;
     }
 };
 

@@ -9,37 +9,36 @@ bool isblankorcontrol(char c)
     return static_cast<unsigned char>(c) <= ' ';
 }
 
-std::string trimmed(const std::string& s)
+} // namespace
+
+std::string trimmedkit(std::string_view kit)
 {
-    std::size_t first = 0, last = s.size();
-    while (first < last && isblankorcontrol(s[first]))
+    std::size_t first = 0, last = kit.size();
+    while (first < last && isblankorcontrol(kit[first]))
         ++first;
-    while (last > first && isblankorcontrol(s[last - 1]))
+    while (last > first && isblankorcontrol(kit[last - 1]))
         --last;
-    return s.substr(first, last - first);
+    return std::string(kit.substr(first, last - first));
 }
 
-// Upper case for the ASCII letters a to z only.
-std::string foldascii(std::string s)
+std::string kitkey(std::string name)
 {
-    for (char& c : s)
+    for (char& c : name)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-    return s;
+    return name;
 }
-
-} // namespace
 
 BrandTally getbrandinfo(RecordList& list)
 {
     BrandTally tally;
     std::unordered_map<std::string, std::size_t> index;
     for (auto& rec : list) {
-        const std::string name = trimmed(getshortstring(rec->kit));
+        const std::string name = trimmedkit(shortstringview(rec->kit));
         setshortstring(rec->kit, name);
         if (name.empty())
             continue;
-        const auto [it, added] = index.emplace(foldascii(name), tally.size());
+        const auto [it, added] = index.emplace(kitkey(name), tally.size());
         if (added)
             tally.push_back({ name, 1 });
         else

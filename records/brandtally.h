@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/recordlist.h"
@@ -18,3 +19,8 @@ using BrandTally = std::vector<BrandEntry>;
 // characters from every record's kit name, in the record itself. Brews with no
 // kit name are not counted. The table has no fixed limit.
 BrandTally getbrandinfo(RecordList& list);
+
+// A kit name as the tally reads it: blanks and control characters trimmed.
+std::string trimmedkit(std::string_view kit);
+// The key under which the tally counts a trimmed name: ASCII letters upper case.
+std::string kitkey(std::string name);

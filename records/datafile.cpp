@@ -91,12 +91,47 @@ bool readrecords(ReadableFile& file, bool oldfile, RecordList& records)
     }
 }
 
-// A name beside `path` that no file has yet.
-std::string freename(FileOps& ops, const std::string& path, const std::string& suffix)
+// Temporary files are named after the data file: "<name>.new", or
+// "<name>.new-2" and on when that name is taken.
+constexpr std::string_view tempsuffix = ".new";
+
+bool istempname(const std::string& path, std::string_view file)
 {
-    std::string name = path + suffix;
+    if (file.size() < path.size() + tempsuffix.size() || file.substr(0, path.size()) != path
+        || file.substr(path.size(), tempsuffix.size()) != tempsuffix)
+        return false;
+    const std::string_view rest = file.substr(path.size() + tempsuffix.size());
+    return rest.empty()
+        || (rest.size() > 1 && rest[0] == '-'
+            && std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// Copies a file whole and flushes the copy; false on any failure.
+bool copyfile(FileOps& ops, const std::string& from, const std::string& to)
+{
+    std::unique_ptr<ReadableFile> in = ops.open(from, false);
+    std::unique_ptr<WritableFile> out = in ? ops.create(to) : nullptr;
+    if (!out)
+        return false;
+    std::vector<char> chunk(1 << 20);
+    for (;;) {
+        const std::optional<std::size_t> got = in->read(chunk.data(), chunk.size());
+        if (!got || (*got > 0 && !out->write(chunk.data(), *got))) {
+            out->close();
+            return false;
+        }
+        if (*got < chunk.size())
+            return out->close();
+    }
+}
+
+// A name beside `path` that no file has yet.
+std::string freename(FileOps& ops, const std::string& path, std::string_view suffix)
+{
+    const std::string base = path + std::string(suffix);
+    std::string name = base;
     for (int n = 2; ops.exists(name); ++n)
-        name = path + suffix + "-" + std::to_string(n);
+        name = base + "-" + std::to_string(n);
     return name;
 }
 
@@ -173,14 +208,22 @@ void DataFile::makebackup(bool createbackups, Messages& messages)
 {
     if (!createbackups || !ops_.exists(path_))
         return;
-    const std::string backup = backupname(path_);
-    if (ops_.exists(backup) && !ops_.remove(backup)) {
-        messages.showmsg("Warning: could not create backup file");
+    // The file as it is gets a second name, by a link or else a copy, and that
+    // name replaces the old backup in one step: there is a backup at every
+    // instant, and the data file stays in place until the new one replaces it.
+    const std::string temp = freename(ops_, path_, tempsuffix);
+    if ((ops_.link(path_, temp) || copyfile(ops_, path_, temp)) && ops_.rename(temp, backupname(path_)))
         return;
-    }
-    // A second name keeps the data file in place until the new one replaces it.
-    if (!ops_.link(path_, backup) && !ops_.rename(path_, backup))
-        messages.showmsg("Warning: could not create backup file");
+    if (ops_.exists(temp))
+        ops_.remove(temp);
+    messages.showmsg("Warning: could not create backup file");
+}
+
+void DataFile::removelitter()
+{
+    for (const std::string& file : ops_.filesbeside(path_))
+        if (istempname(path_, file))
+            ops_.remove(file);
 }
 
 bool DataFile::save(
@@ -198,7 +241,7 @@ bool DataFile::save(
     std::array<char, shoppingsize> shopping {};
     std::memcpy(shopping.data(), shoppinglist.data(), std::min(shoppinglist.size(), shoppingtextmax));
 
-    const std::string temp = freename(ops_, path_, ".new");
+    const std::string temp = freename(ops_, path_, tempsuffix);
     std::unique_ptr<WritableFile> file = ops_.create(temp);
     bool written = file && file->write(header_.data(), headersize)
         && file->write(reserved_.data(), reservedsize) && file->write(shopping.data(), shoppingsize);
@@ -215,10 +258,9 @@ bool DataFile::save(
     makebackup(createbackups, messages);
     if (!ops_.rename(temp, path_)) {
         ops_.remove(temp);
-        if (!ops_.exists(path_))
-            ops_.rename(backupname(path_), path_);
         messages.showmsg("File write error");
         return false;
     }
+    removelitter();
     return true;
 }

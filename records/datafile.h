@@ -43,10 +43,11 @@ public:
     // file is then kept under another name before the first save replaces it.
     std::optional<LoadedFile> load(Messages& messages);
 
-    // Writes the whole file to a temporary file beside it, flushes it, turns
-    // the previous file into the "_bak" copy when backups are on, and moves
-    // the new file into place. A failed save leaves the previous file whole
-    // and says "File write error". True when the file was written.
+    // Writes the whole file to a temporary file beside it, flushes it, makes
+    // the previous file the "_bak" copy when backups are on, and moves the new
+    // file into place; then removes the temporary files that interrupted saves
+    // left. A failed save leaves the previous file whole and says "File write
+    // error". True when the file was written.
     bool save(
         const RecordList& records, std::string_view shoppinglist, bool createbackups, Messages& messages);
 
@@ -56,6 +57,8 @@ public:
 private:
     bool keepunreadablefile(Messages& messages);
     void makebackup(bool createbackups, Messages& messages);
+    // Removes the temporary files that interrupted saves left beside the file.
+    void removelitter();
 
     std::string path_;
     FileOps& ops_;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class WritableFile {
 public:
@@ -41,6 +42,10 @@ public:
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     // A second name for the same file; false where the file system has none.
     virtual bool link(const std::string& from, const std::string& to) = 0;
+    // The paths of the files in the folder that holds `path`, each made of
+    // `path` up to its last separator and a name; empty when the folder
+    // cannot be read.
+    virtual std::vector<std::string> filesbeside(const std::string& path) = 0;
 };
 
 FileOps& realfileops();

@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Malvora needs, when missing.
+# Installs the Debian packages that building, packaging and testing Malvora
+# need, when missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev libgl-dev clang-format)
+packages=(
+  # Building and the tests
+  g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgtest-dev libgmock-dev libgl-dev clang-format
+  # The package and the desktop's checks of it
+  dpkg-dev file desktop-file-utils appstream lintian man-db
+  # The fuzz targets: clang with its libFuzzer and sanitizer run-time
+  clang libclang-rt-dev
+  # The README's screenshot, made under a virtual X server
+  xvfb xauth imagemagick
+)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

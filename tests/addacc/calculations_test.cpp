@@ -17,6 +17,7 @@ struct AlcoholCase {
     const char *og, *fg, *temp, *priming;
     AlcoholResult::Action action;
     const char* text;
+    const char* warning = "";
 };
 
 class Alcohol : public ::testing::TestWithParam<AlcoholCase> { };
@@ -27,6 +28,7 @@ TEST_P(Alcohol, FollowsGravitiesTemperatureAndPriming)
     const AlcoholResult r = calcalc({ c.og, c.fg, c.temp, c.priming }, c.metric, dot);
     EXPECT_EQ(r.action, c.action);
     EXPECT_EQ(r.text, c.text);
+    EXPECT_EQ(r.warning, c.warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Alcohol,
@@ -43,15 +45,27 @@ INSTANTIATE_TEST_SUITE_P(Table, Alcohol,
         AlcoholCase {
             "WarmRaisesFinalGravity", true, "1042", "1006", "30.0", "", AlcoholResult::write, "4.3" },
         AlcoholCase { "DoubleMetricPriming", true, "1042", "1006", "", "0.360", AlcoholResult::write, "5.8" },
-        AlcoholCase { "EqualGravitiesWarn", true, "1010", "1010", "", "", AlcoholResult::warn, "" },
-        AlcoholCase { "OneAboveClearsWarning", true, "1011", "1010", "", "", AlcoholResult::write, "0.1" },
         AlcoholCase {
-            "CorrectionCanTriggerWarning", true, "1010", "1009", "30.0", "", AlcoholResult::warn, "" },
+            "EqualGravitiesWarn", true, "1010", "1010", "", "", AlcoholResult::warn, "", notgreaterwarning },
+        AlcoholCase { "OneAboveClearsWarning", true, "1011", "1010", "", "", AlcoholResult::write, "0.1" },
+        AlcoholCase { "CorrectionCanTriggerWarning", true, "1010", "1009", "30.0", "", AlcoholResult::warn,
+            "", notgreaterwarning },
         AlcoholCase { "NoFinalGravity", true, "1042", "", "21.0", "", AlcoholResult::clear, "" },
         AlcoholCase { "NoOriginalGravity", true, "", "1006", "", "", AlcoholResult::clear, "" },
         AlcoholCase { "LettersAreNotGiven", true, "1042", "abc", "", "", AlcoholResult::clear, "" },
-        AlcoholCase { "TemperatureNotANumberIsIgnored", true, "1042", "1006", "warm", "",
-            AlcoholResult::write, "4.8" }),
+        AlcoholCase {
+            "TemperatureNotANumberIsIgnored", true, "1042", "1006", "warm", "", AlcoholResult::write, "4.8" },
+        // Only gravities a hydrometer reads give a figure; the warning says why there is none.
+        AlcoholCase { "LowestAndHighestReadings", true, "1200", "990", "", "", AlcoholResult::write, "28.0" },
+        AlcoholCase { "FinalGravityZero", true, "1042", "0", "", "", AlcoholResult::clear, "",
+            "Final gravity must be from 990 to 1200." },
+        AlcoholCase { "FinalGravityBelowRange", true, "1042", "989", "", "", AlcoholResult::clear, "",
+            "Final gravity must be from 990 to 1200." },
+        AlcoholCase { "OriginalGravityAboveRange", true, "99999", "1006", "", "", AlcoholResult::clear, "",
+            "Original gravity must be from 990 to 1200." },
+        AlcoholCase { "OriginalOutOfRangeWithoutFinal", true, "1201", "", "", "", AlcoholResult::clear, "",
+            "Original gravity must be from 990 to 1200." },
+        AlcoholCase { "OriginalGravityEmptied", true, "", "1050", "", "", AlcoholResult::clear, "" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Alcohol, ReadsAndWritesTheLocaleDecimalSeparator)

@@ -44,6 +44,29 @@ TEST(EditorAids, AlcoholFollowsTheGravitiesAsTheyAreTyped)
     EXPECT_EQ(f.alcedit->text(), "5.0");
 }
 
+TEST(EditorAids, AlcoholOnlyForGravitiesAHydrometerReads)
+{
+    Editor e;
+    Taddform& f = e.add();
+    retype(f.originalgravityedit, "1042");
+    retype(f.finalgravityedit, "0");
+    enter(f.alcedit);
+    EXPECT_EQ(f.alcedit->text(), "");
+    EXPECT_TRUE(f.gravwarninglabel->isVisible());
+    EXPECT_EQ(f.gravwarninglabel->text(), "Final gravity must be from 990 to 1200.");
+
+    retype(f.finalgravityedit, "1006");
+    retype(f.originalgravityedit, "99999");
+    EXPECT_EQ(f.alcedit->text(), "");
+    EXPECT_EQ(f.gravwarninglabel->text(), "Original gravity must be from 990 to 1200.");
+
+    retype(f.originalgravityedit, "");
+    EXPECT_FALSE(f.gravwarninglabel->isVisible()); // nothing to warn about without a gravity
+    retype(f.originalgravityedit, "1042");
+    EXPECT_FALSE(f.gravwarninglabel->isVisible());
+    EXPECT_EQ(f.alcedit->text(), "4.8");
+}
+
 TEST(EditorAids, EmptyFieldsProposeTheirUsualValues)
 {
     struct Case {

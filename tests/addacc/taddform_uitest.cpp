@@ -88,10 +88,10 @@ TEST(EditorFilling, CaptionsFollowTheUnits)
         e.metric = metric;
         Taddform& f = e.add();
         EXPECT_EQ(f.Label31->text(), metric ? "C" : "F");
-        EXPECT_EQ(f.kgusedlabel->text(), metric ? "kg used:" : "lbs used:");
+        EXPECT_EQ(f.kgusedlabel->text(), metric ? "kg &used:" : "lbs &used:");
         EXPECT_EQ(f.Label13->text(), metric ? "kg used:" : "lbs used:");
         EXPECT_EQ(f.kglabel->text(), metric ? "kg" : "lbs");
-        EXPECT_EQ(f.waterlabel->text(), metric ? "Litres of water:" : "Gallons of water:");
+        EXPECT_EQ(f.waterlabel->text(), metric ? "Litres of &water:" : "Gallons of &water:");
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/formatsettings.h"
 #include "conversions/conversionstab.h"
+#include "tests/support/accessiblenames.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ TEST_F(ConversionsTabTest, ControlsCarryTheirNames)
              "Edit5", "pintslabel", "millslabel" })
         EXPECT_NE(tab.findChild<QWidget*>(name), nullptr) << name;
     EXPECT_TRUE(tab.celsiuslabel->alignment() & Qt::AlignRight);
+    EXPECT_EQ(unnamedcontrols(&tab), "");
+    EXPECT_EQ(tab.Edit2->accessibleName(), "Gallons  - Litres");
 }
 
 TEST_F(ConversionsTabTest, AVisitFillsTheEmptyBoxesAndShowsEveryResult)

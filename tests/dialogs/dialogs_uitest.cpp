@@ -11,18 +11,23 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
+#include "base/contrast.h"
 #include "base/formatsettings.h"
 #include "dialogs/taboutform.h"
 #include "dialogs/toptionsform.h"
 #include "dialogs/tpropertiesform.h"
+#include "platform/colourscheme.h"
 #include "platform/linklabel.h"
 #include "platform/qtext.h"
+#include "platform/readablecolour.h"
 #include "records/datafile.h"
 #include "records/recordlist.h"
+#include "tests/support/accessiblenames.h"
 #include "tests/support/fakemessages.h"
 
 namespace {
@@ -41,16 +46,20 @@ TEST_P(OptionsOpening, ShowsTheSettingsAndOkWithoutChangesKeepsThem)
     EXPECT_EQ(form.nonmetricrb->isChecked(), !settings.MetricUnits);
     EXPECT_EQ(form.hintscheckbox->isChecked(), settings.tips);
     EXPECT_EQ(form.hintscheckbox->toolTip().isEmpty(), !settings.tips);
+    EXPECT_EQ(form.desktopcoloursrb->isChecked(), settings.colours == ColourScheme::desktop);
+    EXPECT_EQ(form.darkcoloursrb->isChecked(), settings.colours == ColourScheme::dark);
     form.Button2->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.chosen().FontSize, settings.FontSize);
     EXPECT_EQ(form.chosen().MetricUnits, settings.MetricUnits);
     EXPECT_EQ(form.chosen().tips, settings.tips);
+    EXPECT_EQ(form.chosen().colours, settings.colours);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, OptionsOpening,
     ::testing::Values(OptionsValues { smallfontsize, true, true },
-        OptionsValues { largefontsize, false, false }, OptionsValues { largefontsize, true, false },
+        OptionsValues { largefontsize, false, false, ColourScheme::dark },
+        OptionsValues { largefontsize, true, false, ColourScheme::light },
         OptionsValues { smallfontsize, false, true }));
 
 TEST(Options, ChoicesBecomeTheNewSettings)
@@ -61,6 +70,7 @@ TEST(Options, ChoicesBecomeTheNewSettings)
     form.largeradiobutton->click();
     form.nonmetricrb->click();
     form.hintscheckbox->click();
+    form.darkcoloursrb->click();
     // The dialog's own tips follow the box at once.
     EXPECT_TRUE(form.hintscheckbox->toolTip().isEmpty());
     form.Button2->click();
@@ -69,6 +79,7 @@ TEST(Options, ChoicesBecomeTheNewSettings)
     EXPECT_EQ(chosen.FontSize, "\"2\"");
     EXPECT_FALSE(chosen.MetricUnits);
     EXPECT_FALSE(chosen.tips);
+    EXPECT_EQ(chosen.colours, ColourScheme::dark);
 }
 
 // --- File properties -----------------------------------------------------------
@@ -187,6 +198,7 @@ TEST(About, ShowsNameVersionAndDataFile)
     EXPECT_EQ(form.windowTitle(), "About this program");
     EXPECT_EQ(form.bannerlabel->text(), "- MALVORA -");
     EXPECT_EQ(form.versionlabel->text(), "1.92");
+    EXPECT_TRUE(form.licencelabel->text().contains("GPL-3.0-or-later"));
     EXPECT_EQ(form.pathedit->text(), toqs(datafile));
     EXPECT_TRUE(form.pathedit->isReadOnly());
     EXPECT_TRUE(form.OKButton->isDefault());
@@ -215,6 +227,39 @@ TEST(About, LinksOpenTheMakersPagesAndAMailWithTheSubject)
             << fromqs(url.toString());
     EXPECT_EQ(catcher.opened[2].scheme(), "mailto");
     EXPECT_TRUE(catcher.opened[2].query().contains("subject=Malvora"));
+}
+
+// --- Every dialog ----------------------------------------------------------------
+
+TEST(Dialogs, EveryControlHasANameAndNoAltLetterClashes)
+{
+    Toptionsform options(OptionsValues {});
+    TAboutForm about("malvora.dat");
+    for (QWidget* dialog : std::initializer_list<QWidget*> { &options, &about }) {
+        EXPECT_EQ(unnamedcontrols(dialog), "") << fromqs(dialog->objectName());
+        EXPECT_EQ(clashingmnemonics(dialog), "") << fromqs(dialog->objectName());
+    }
+}
+
+TEST(Dialogs, LinksStayReadableOnADarkPalette)
+{
+    TAboutForm form("malvora.dat");
+    form.setPalette(darkpalette());
+    form.show();
+    QApplication::processEvents();
+    const QPalette& shown = form.softwarelink->palette();
+    const QColor text = shown.color(QPalette::WindowText);
+    const QColor back = shown.color(QPalette::Window);
+    EXPECT_GE(
+        contrastratio({ text.red(), text.green(), text.blue() }, { back.red(), back.green(), back.blue() }),
+        readablecontrast);
+    EXPECT_EQ(text, readableon(darkpalette().color(QPalette::Link), back)); // the palette's link colour
+
+    form.setPalette(QApplication::style()->standardPalette());
+    QApplication::processEvents();
+    EXPECT_EQ(form.softwarelink->palette().color(QPalette::WindowText),
+        readableon(QApplication::style()->standardPalette().color(QPalette::Link),
+            QApplication::style()->standardPalette().color(QPalette::Window)));
 }
 
 } // namespace

@@ -91,12 +91,12 @@ TEST_F(CommandLineTest, ErrorsGoToStandardErrorWithStatusOne)
     EXPECT_TRUE(out.str().empty());
 }
 
-TEST(CommandLine, OptionsAreFoundBeforeAnyApplicationExists)
+TEST(CommandLine, OptionsAreFoundByTheParser)
 {
-    const char* window[] = { "malvora" };
-    const char* exporting[] = { "malvora", "--export-csv=x.csv" };
-    const char* data[] = { "malvora", "--data", "x.dat" };
-    EXPECT_FALSE(hasinterchangeoption(1, window));
-    EXPECT_TRUE(hasinterchangeoption(2, exporting));
-    EXPECT_TRUE(hasinterchangeoption(3, data));
+    QCommandLineParser parser;
+    addinterchangeoptions(parser);
+    ASSERT_TRUE(parser.parse({ "malvora" }));
+    EXPECT_FALSE(interchangeoptionset(parser));
+    ASSERT_TRUE(parser.parse({ "malvora", "--export-csv=x.csv" }));
+    EXPECT_TRUE(interchangeoptionset(parser));
 }

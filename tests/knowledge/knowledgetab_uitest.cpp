@@ -10,9 +10,12 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "base/contrast.h"
 #include "kbfiles.h"
 #include "knowledge/knowledgetab.h"
+#include "platform/readablecolour.h"
 #include "records/tempfolder.h"
+#include "tests/support/accessiblenames.h"
 #include "tests/support/fakemessages.h"
 
 namespace {
@@ -23,6 +26,10 @@ const std::vector<std::string> threearticles = {
     "Bottling day\nSubject: packaging\n\nDead yeast settles in each bottle.",
 };
 
+// Green and red as they read on the article box's background.
+QColor green;
+QColor red;
+
 class KnowledgeTabTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -31,6 +38,9 @@ protected:
         tab.show();
         tab.activateWindow();
         QApplication::processEvents();
+        const QColor background = tab.kbedit->palette().color(QPalette::Base);
+        green = readableon(QColor(0, 128, 0), background);
+        red = readableon(QColor(255, 0, 0), background);
     }
     void writeknow(const std::string& bytes) { kbfiles::writefile(folder.file("know.dat"), bytes); }
     void search(const QString& text)
@@ -57,9 +67,6 @@ protected:
     FakeMessages messages;
     KnowledgeTab tab { folder.path().string(), messages };
 };
-
-const QColor green(0, 128, 0);
-const QColor red(255, 0, 0);
 
 } // namespace
 
@@ -112,8 +119,12 @@ TEST_F(KnowledgeTabTest, MessagesForEmptyTextMissingFileAndNoMatch)
     writeknow(kbfiles::knowbytes(threearticles));
     search("yeast");
     messages.shown.clear();
+    QString buttonbehindmessage;
+    messages.onshow = [&] { buttonbehindmessage = tab.kbsearchbutton->text(); };
     search("lager");
+    messages.onshow = nullptr;
     EXPECT_EQ(messages.shown, std::vector<std::string> { "Search string not found" });
+    EXPECT_EQ(buttonbehindmessage, "&Search"); // the search has ended when it says so
     EXPECT_EQ(listed().size(), 0);
     EXPECT_TRUE(tab.kbedit->toPlainText().startsWith("Yeast and pitching")); // kept
 
@@ -125,6 +136,31 @@ TEST_F(KnowledgeTabTest, MessagesForEmptyTextMissingFileAndNoMatch)
     EXPECT_EQ(messages.shown, std::vector<std::string> { "know.dat not found" });
     EXPECT_TRUE(tab.kbedit->toPlainText().isEmpty());
     EXPECT_EQ(listed().size(), 2);
+}
+
+TEST_F(KnowledgeTabTest, EveryControlHasAName)
+{
+    EXPECT_EQ(unnamedcontrols(&tab), "");
+}
+
+TEST_F(KnowledgeTabTest, ColoursStayReadableUnderADarkPalette)
+{
+    writeknow(kbfiles::knowbytes(threearticles));
+    search("yeast");
+    QPalette dark = tab.palette();
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    tab.setPalette(dark);
+    const QString text = tab.kbedit->toPlainText();
+    const QColor background = tab.kbedit->palette().color(QPalette::Base);
+    EXPECT_EQ(background, QColor(42, 42, 42));
+    for (const char* part : { "Yeast and", "fermentation", "YEAST" }) {
+        const QColor shown = colourat(text.indexOf(part));
+        EXPECT_GE(
+            contrastratio({ shown.red(), shown.green(), shown.blue() }, { 42, 42, 42 }), readablecontrast)
+            << part;
+    }
+    EXPECT_GT(colourat(text.indexOf("YEAST")).red(), colourat(text.indexOf("YEAST")).green()); // still red
 }
 
 TEST_F(KnowledgeTabTest, EnterInTheSearchBoxSearchesAndGoesNoFurther)

@@ -16,6 +16,7 @@
 #include "mainform/mainwindow.h"
 #include "mainform/orvanti.h"
 #include "platform/linklabel.h"
+#include "tests/support/imagecolour.h"
 
 namespace {
 
@@ -100,6 +101,25 @@ TEST_F(CommandsTest, ToolbarButtonsShareTheMenuActions)
     }
     EXPECT_EQ(action("Addaccount1")->toolTip(), "Create/Add a new brew record");
     EXPECT_EQ(action("Deleteaccount1")->toolTip(), "Delete brew");
+}
+
+// A button looks disabled exactly when it is: in colour while it works, grey
+// while it does not.
+TEST_F(CommandsTest, ToolbarButtonsLookDisabledExactlyWhenDisabled)
+{
+    const auto colour = [this](const char* name) {
+        auto* button = form->findChild<QToolButton*>(name);
+        return colouredshare(button->grab().toImage());
+    };
+    const char* const brewbuttons[] = { "ToolButton10", "ToolButton11", "ToolButton14" };
+    const char* const otherbuttons[] = { "ToolButton5", "ToolButton16", "ToolButton19" };
+    for (const char* name : brewbuttons)
+        EXPECT_GT(colour(name), 0.03) << name;
+    showtab(sheet("kbsheet"));
+    for (const char* name : brewbuttons)
+        EXPECT_LT(colour(name), 0.005) << name;
+    for (const char* name : otherbuttons)
+        EXPECT_GT(colour(name), 0.03) << name;
 }
 
 TEST_F(CommandsTest, TabChangesEnableHideAndWriteTheStatusBar)

@@ -77,6 +77,9 @@ TEST(Settings, StringValuesReadByTheirRules)
         { "SortColumn", "10", [](const Settings& s) { EXPECT_EQ(s.SortColumn, 0); } },
         { "SortColumn", "-1", [](const Settings& s) { EXPECT_EQ(s.SortColumn, 0); } },
         { "SortColumn", "3x", [](const Settings& s) { EXPECT_EQ(s.SortColumn, 0); } },
+        { "Colours", "2", [](const Settings& s) { EXPECT_EQ(s.Colours, 2); } },
+        { "Colours", "3", [](const Settings& s) { EXPECT_EQ(s.Colours, 0); } },
+        { "Colours", "dark", [](const Settings& s) { EXPECT_EQ(s.Colours, 0); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
@@ -169,13 +172,14 @@ TEST(Settings, WriteOrderAndRoundTrip)
     s.SortAscending = false;
     s.LastFile = "/home/a/malvora.dat";
     s.ColWidths[3] = 0.25;
+    s.Colours = 2;
     WindowPlace place { false, 12, 34, 640, 480 };
 
     MemoryStore store;
     ASSERT_TRUE(writesettings(store, s, place));
     const std::vector<std::string> order = { "Left", "Top", "Width", "Height", "Reopen", "Tips",
         "SortDirection", "CreateBackups", "ShowReportMessage", "CopyOnClick", "MetricUnits", "FontSize",
-        "LastFile", "MAX", "SortColumn", "Hiding", "HideDelay", "ColWidths" };
+        "LastFile", "MAX", "SortColumn", "Hiding", "HideDelay", "ColWidths", "Colours" };
     EXPECT_EQ(store.written, order);
     EXPECT_EQ(store.strings["FontSize"], "1");
     EXPECT_EQ(store.strings["SortDirection"], "0");
@@ -195,6 +199,7 @@ TEST(Settings, WriteOrderAndRoundTrip)
     EXPECT_EQ(r.settings.SortAscending, s.SortAscending);
     EXPECT_EQ(r.settings.LastFile, s.LastFile);
     EXPECT_EQ(r.settings.ColWidths, s.ColWidths);
+    EXPECT_EQ(r.settings.Colours, 2);
     EXPECT_EQ(r.place.left, 12);
     EXPECT_EQ(r.place.top, 34);
     EXPECT_EQ(r.place.width, 640);

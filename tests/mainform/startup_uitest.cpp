@@ -115,6 +115,29 @@ TEST_F(MainWindowTest, DeletionInARunWithoutDataFileIsSavedAtExit)
     EXPECT_TRUE(loaded->records.empty());
 }
 
+// Installed, the program is bin/malvora and its guide share/malvora/malvora.html.
+TEST_F(MainWindowTest, InstalledGuideIsFoundInTheShareFolder)
+{
+    std::filesystem::create_directories(temp.path() / "share" / "malvora");
+    std::ofstream(temp.path() / "share" / "malvora" / "malvora.html") << "<html></html>";
+    TForm1& f = start(false);
+    EXPECT_EQ(f.helpfile(), temp.file("share") + "/malvora/malvora.html");
+}
+
+// An installed program's folder cannot take the data file: the user hears
+// which folder could not be made, and nothing is written anywhere else.
+TEST_F(MainWindowTest, DataFolderThatCannotBeMadeIsReportedAtStart)
+{
+    std::filesystem::create_directories(temp.file("appdata"));
+    std::ofstream(temp.file("appdata") + "/Orvanti") << "in the way";
+    TForm1& f = start(false);
+    EXPECT_EQ(f.datafilename(), datafile());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find(temp.file("appdata") + "/Orvanti/Malvora\n"), std::string::npos)
+        << messages.shown[0];
+    EXPECT_FALSE(std::filesystem::exists(temp.file("program") + "/malvora.dat"));
+}
+
 TEST_F(MainWindowTest, NoSettingsGiveACentredWindowAndDefaults)
 {
     TForm1& f = start(false);

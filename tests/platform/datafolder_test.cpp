@@ -25,7 +25,7 @@ protected:
 
 TEST_F(DataFolderTest, FoldersAreCreatedWhenMissing)
 {
-    EXPECT_EQ(choosedatafilename(programdir(), appdata(), false), inappdata());
+    EXPECT_EQ(choosedatafilename(programdir(), appdata(), false).filename, inappdata());
     EXPECT_TRUE(fs::is_directory(appdata() + "/Orvanti/Malvora"));
     EXPECT_FALSE(fs::exists(inappdata()));
 }
@@ -33,7 +33,7 @@ TEST_F(DataFolderTest, FoldersAreCreatedWhenMissing)
 TEST_F(DataFolderTest, MissingApplicationDataFolderIsCreatedToo)
 {
     fs::remove_all(appdata());
-    EXPECT_EQ(choosedatafilename(programdir(), appdata(), false), inappdata());
+    EXPECT_EQ(choosedatafilename(programdir(), appdata(), false).filename, inappdata());
     EXPECT_TRUE(fs::is_directory(appdata() + "/Orvanti/Malvora"));
 }
 
@@ -41,16 +41,31 @@ TEST_F(DataFolderTest, RemovableDriveOrNoApplicationDataKeepsTheFileBesideThePro
 {
     fs::create_directories(appdata() + "/Orvanti/Malvora");
     std::ofstream(inappdata()) << "x";
-    EXPECT_EQ(choosedatafilename(programdir(), appdata(), true), programdir() + "malvora.dat");
-    EXPECT_EQ(choosedatafilename(programdir(), "", false), programdir() + "malvora.dat");
-    EXPECT_EQ(choosedatafilename(programdir(), appdata(), false), inappdata());
+    EXPECT_EQ(choosedatafilename(programdir(), appdata(), true).filename, programdir() + "malvora.dat");
+    EXPECT_EQ(choosedatafilename(programdir(), "", false).filename, programdir() + "malvora.dat");
+    EXPECT_EQ(choosedatafilename(programdir(), appdata(), false).filename, inappdata());
 }
 
-TEST_F(DataFolderTest, FolderThatCannotBeMadeKeepsTheFileBesideTheProgram)
+TEST_F(DataFolderTest, FolderThatCannotBeMadeKeepsTheFileBesideAWritableProgram)
 {
     // A file where the folder should be stops the folder, whoever runs the test.
     std::ofstream(appdata() + "/Orvanti") << "x";
-    EXPECT_EQ(choosedatafilename(programdir(), appdata(), false), programdir() + "malvora.dat");
+    const DataFileChoice choice = choosedatafilename(programdir(), appdata(), false);
+    EXPECT_EQ(choice.filename, programdir() + "malvora.dat");
+    EXPECT_EQ(choice.problem, "");
+}
+
+TEST_F(DataFolderTest, FolderThatCannotBeMadeBesideAReadOnlyProgramIsReported)
+{
+    std::ofstream(appdata() + "/Orvanti") << "x";
+    // A program folder that is not there cannot be written, even by root.
+    const std::string installed = temp.file("usr") + "/bin/";
+    const DataFileChoice choice = choosedatafilename(installed, appdata(), false);
+    EXPECT_EQ(choice.filename, inappdata());
+    EXPECT_NE(choice.problem.find(appdata() + "/Orvanti/Malvora\n"), std::string::npos) << choice.problem;
+    EXPECT_NE(choice.problem.find("Not a directory"), std::string::npos) << choice.problem;
+    EXPECT_NE(choice.problem.find("cannot be saved"), std::string::npos) << choice.problem;
+    EXPECT_TRUE(fs::is_regular_file(appdata() + "/Orvanti"));
 }
 
 // A sysfs tree with a removable disk sdb holding partition sdb1, and a fixed

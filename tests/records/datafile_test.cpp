@@ -301,3 +301,123 @@ TEST_F(DataFileTest, ReadErrorFailsTheLoadAndTheFileIsKeptAside)
         fs::remove(file.keptname());
     }
 }
+
+namespace {
+
+// The names in a folder, sorted.
+std::vector<std::string> namesin(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+RecordList brews(int count, const std::string& kit)
+{
+    RecordList list;
+    for (int n = 1; n <= count; ++n) {
+        BrewFields f;
+        f.num = n;
+        f.kit = kit + " " + std::to_string(n);
+        createnewrec(list, f);
+    }
+    return list;
+}
+
+} // namespace
+
+TEST_F(DataFileTest, SaveRemovesWhatInterruptedSavesLeftAndNothingElse)
+{
+    const Bytes original = threebrewfile();
+    filebytes::write(path, original);
+    const std::vector<std::string> litter = { "malvora.dat.new", "malvora.dat.new-2", "malvora.dat.new-17" };
+    const std::vector<std::string> kept = { "malvora.dat.new-", "malvora.dat.new-2x", "malvora.dat.newer",
+        "malvora.dat.unreadable", "other.dat.new", "xmalvora.dat.new" };
+    for (const std::string& name : litter)
+        filebytes::write(folder.file(name), original);
+    for (const std::string& name : kept)
+        filebytes::write(folder.file(name), original);
+
+    DataFile file(path);
+    auto loaded = file.load(messages);
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(file.save(loaded->records, "", true, messages));
+    std::vector<std::string> want = kept;
+    want.push_back("malvora.dat");
+    want.push_back("malvora.dat_bak");
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(namesin(folder.path()), want);
+    EXPECT_EQ(filebytes::read(backupname(path)), original);
+    for (const std::string& name : kept)
+        EXPECT_EQ(filebytes::read(folder.file(name)), original) << name;
+}
+
+TEST_F(DataFileTest, DataFileAndBackupAreThereAtEveryStepOfASave)
+{
+    DataFile(path).save(brews(2, "Older"), "", false, messages);
+    const Bytes older = filebytes::read(path);
+    for (const bool nolinks : { false, true }) {
+        SCOPED_TRACE(nolinks ? "without hard links" : "with hard links");
+        filebytes::write(backupname(path), older);
+        DataFile(path).save(brews(3, "Old"), "", false, messages);
+        const Bytes old = filebytes::read(path);
+        FaultyFileOps ops;
+        ops.nolinks = nolinks;
+        int steps = 0;
+        ops.afterstep = [&] {
+            ++steps;
+            const Bytes data = filebytes::read(path);
+            const Bytes backup = filebytes::read(backupname(path));
+            EXPECT_TRUE(data == old || data.size() == 16423u + 4 * 4132u) << "step " << steps;
+            EXPECT_TRUE(backup == older || backup == old) << "step " << steps;
+        };
+        ASSERT_TRUE(DataFile(path, ops).save(brews(4, "New"), "", true, messages));
+        EXPECT_GT(steps, 3);
+        EXPECT_EQ(filebytes::read(backupname(path)), old);
+        EXPECT_EQ(namesin(folder.path()), (std::vector<std::string> { "malvora.dat", "malvora.dat_bak" }));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(DataFileTest, FullDiskLeavesTheOldFilesAndNoTemporaryFile)
+{
+    DataFile(path).save(brews(20, "Older"), "", false, messages);
+    const Bytes older = filebytes::read(path);
+    const RecordList list = brews(21, "New");
+    const Bytes newfile = [&] {
+        TempFolder other;
+        DataFile(other.file("new.dat")).save(list, "", false, messages);
+        return filebytes::read(other.file("new.dat"));
+    }();
+    // Writes 0 to 23 make the new file (three blocks, then 21 records); write
+    // 24 copies the old file to the backup when there are no hard links.
+    for (const bool nolinks : { false, true }) {
+        for (const int failing : { 0, 1, 3, 23, 24 }) {
+            SCOPED_TRACE(
+                std::string(nolinks ? "without" : "with") + " links, write " + std::to_string(failing));
+            filebytes::write(backupname(path), older);
+            DataFile(path).save(brews(3, "Old"), "", false, messages);
+            const Bytes old = filebytes::read(path);
+            FaultyFileOps ops;
+            ops.nolinks = nolinks;
+            ops.failerror = ENOSPC;
+            ops.failingwrite = failing;
+            FakeMessages m;
+            const bool saved = DataFile(path, ops).save(list, "", true, m);
+
+            const bool newfilefails = failing < 24;
+            const bool backupfails = !newfilefails && nolinks;
+            EXPECT_EQ(saved, !newfilefails);
+            EXPECT_EQ(filebytes::read(path), newfilefails ? old : newfile);
+            EXPECT_EQ(filebytes::read(backupname(path)), saved && !backupfails ? old : older);
+            std::vector<std::string> shown;
+            if (newfilefails || backupfails)
+                shown.push_back(newfilefails ? "File write error" : "Warning: could not create backup file");
+            EXPECT_EQ(m.shown, shown);
+            EXPECT_EQ(
+                namesin(folder.path()), (std::vector<std::string> { "malvora.dat", "malvora.dat_bak" }));
+        }
+    }
+}

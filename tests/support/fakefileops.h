@@ -9,13 +9,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "records/fileops.h"
 
 // Passes every call to another file system, except that a create can be
 // refused and the Nth write or read (counted from 0 over every file) fails
 // with errno set to `failerror`. `afterstep` runs after every call that
-// changes a file, so a test can look at the files between the steps.
+// changes a file, so a test can look at the files between the steps. With
+// `nolinks` the file system has no hard links, as FAT has none.
 class FaultyFileOps : public FileOps {
 public:
     explicit FaultyFileOps(FileOps& base = realfileops())
@@ -24,6 +26,7 @@ public:
     }
 
     bool failcreate = false;
+    bool nolinks = false;
     int failingwrite = -1;
     int failingread = -1;
     int failerror = EIO;
@@ -34,7 +37,11 @@ public:
     bool exists(const std::string& p) override { return base_.exists(p); }
     bool remove(const std::string& p) override { return stepped(base_.remove(p)); }
     bool rename(const std::string& a, const std::string& b) override { return stepped(base_.rename(a, b)); }
-    bool link(const std::string& a, const std::string& b) override { return stepped(base_.link(a, b)); }
+    bool link(const std::string& a, const std::string& b) override
+    {
+        return !nolinks && stepped(base_.link(a, b));
+    }
+    std::vector<std::string> filesbeside(const std::string& p) override { return base_.filesbeside(p); }
     std::unique_ptr<ReadableFile> open(const std::string& p, bool forupdate) override
     {
         auto file = base_.open(p, forupdate);
@@ -119,6 +126,15 @@ public:
             return false;
         files[b] = files[a];
         return true;
+    }
+    std::vector<std::string> filesbeside(const std::string& p) override
+    {
+        const std::string prefix = p.substr(0, p.rfind('/') + 1);
+        std::vector<std::string> found;
+        for (const auto& [name, data] : files)
+            if (name.rfind(prefix, 0) == 0 && name.find('/', prefix.size()) == std::string::npos)
+                found.push_back(name);
+        return found;
     }
     std::unique_ptr<ReadableFile> open(const std::string& p, bool) override
     {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,13 @@ public:
     std::vector<std::string> shown; // showmsg and plainmsg texts, in order
     std::vector<std::string> asked; // questions, in order
     std::deque<Answer> answers; // next answers; Cancel (or No) when empty
+    std::function<void()> onshow; // runs as a message shows, to look at the window behind it
 
     void showmsg(const std::string& message, const std::string& detail = {}, const std::string& = {}) override
     {
         shown.push_back(detail.empty() ? message : message + "\r\n\r\n" + detail);
+        if (onshow)
+            onshow();
     }
     bool askyesno(const std::string& question, const std::string& = {}) override
     {

@@ -1,0 +1,26 @@
+// The command line, read before any window opens. GNU conventions: --help
+// and --version answer on standard output and end the program with 0; an
+// unknown option or a stray argument is a short error on standard error and
+// ends it with 2.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct StartPaths;
+
+struct CommandLine {
+    bool exitnow = false; // answered here: the program ends with `exitcode`
+    int exitcode = 0;
+    QString output; // for standard output
+    QString error; // for standard error
+    bool showpaths = false; // --paths: tell where the files are, then end
+    bool exchange = false; // an export or import option: run it without a window, then end
+};
+
+// Reads the arguments, the program's own name first.
+CommandLine readcommandline(const QStringList& arguments);
+
+// The text of --paths: the data file, the knowledge base and the user guide,
+// each marked when it is missing.
+QString describepaths(const StartPaths& paths);

@@ -1,0 +1,40 @@
+// The rows of the Cellar tab: the cellar's brews, in urgency order, as a table
+// model that writes each cell's text when the view asks for it.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+#include "cellar/cellarstatus.h"
+
+struct FormatSettings;
+
+class CellarModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { statuscol, numcol, namecol, bottledcol, minubcol, maxubcol, alccol, dayscol, columncount };
+
+    // `fs` must outlive the model.
+    explicit CellarModel(const FormatSettings& fs, QObject* parent = nullptr);
+
+    // Shows these brews; the records must stay as they are until the next call.
+    void setentries(std::vector<CellarEntry> entries);
+    const CellarEntry& entry(int row) const { return entries_[std::size_t(row)]; }
+    // The row of a record, or -1.
+    int rowof(const tbaccrec* rec) const;
+    // Status colours for a dark palette rather than a light one.
+    void setdark(bool dark);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QString celltext(const CellarEntry& entry, int column) const;
+
+    const FormatSettings& fs_;
+    std::vector<CellarEntry> entries_;
+    bool dark_ = false;
+};

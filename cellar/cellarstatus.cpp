@@ -1,0 +1,166 @@
+#include "cellar/cellarstatus.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/calendar.h"
+
+namespace {
+
+// The day a date falls on, as the calendar shows it.
+int daynumber(TDateTime date)
+{
+    const CivilDate civil = decodedate(date);
+    return static_cast<int>(encodedate(civil.year, civil.month, civil.day));
+}
+
+// The date that orders a brew within its state.
+TDateTime sortdate(const CellarEntry& entry)
+{
+    const tbaccrec& rec = *entry.rec;
+    switch (entry.state) {
+    case CellarState::pastbest:
+        return rec.maxub;
+    case CellarState::ready:
+        return entry.nomaxub ? HUGE_VAL : rec.maxub;
+    case CellarState::conditioning:
+        return rec.minub;
+    case CellarState::bottled:
+        return rec.bottled;
+    case CellarState::fermenting:
+        return rec.down;
+    }
+    return 0;
+}
+
+bool bottledstatus(const tbaccrec& rec, int today, CellarEntry& entry)
+{
+    const bool hasmin = givendate(rec.minub);
+    const bool hasmax = givendate(rec.maxub);
+    if (hasmax && today - daynumber(rec.maxub) > cellarkeepdays)
+        return false;
+    if (hasmin && today < daynumber(rec.minub))
+        entry = { CellarState::conditioning, daynumber(rec.minub) - today };
+    else if (hasmax && today > daynumber(rec.maxub))
+        entry = { CellarState::pastbest, today - daynumber(rec.maxub) };
+    else if (hasmax)
+        entry = { CellarState::ready, daynumber(rec.maxub) - today };
+    else if (hasmin)
+        entry = { CellarState::ready, today - daynumber(rec.minub), true };
+    else
+        entry = { CellarState::bottled, today - daynumber(rec.bottled) };
+    return true;
+}
+
+std::string plannedtext(const tbaccrec& rec)
+{
+    std::string planned;
+    if (rec.days1 >= 0)
+        planned = "primary " + daycount(rec.days1);
+    if (rec.days2 >= 0)
+        planned += (planned.empty() ? "" : ", ") + std::string("secondary ") + daycount(rec.days2);
+    return planned.empty() ? planned : " (planned: " + planned + ")";
+}
+
+} // namespace
+
+bool givendate(TDateTime date)
+{
+    return isdatetimeinrange(date) && !isoutdate(date);
+}
+
+bool cellarstatus(const tbaccrec& rec, TDateTime today, CellarEntry& entry)
+{
+    const int day = daynumber(today);
+    bool found = false;
+    if (givendate(rec.bottled) && daynumber(rec.bottled) <= day)
+        found = bottledstatus(rec, day, entry);
+    else if (givendate(rec.down) && daynumber(rec.down) <= day) {
+        entry = { CellarState::fermenting, day - daynumber(rec.down) };
+        found = true;
+    }
+    if (found)
+        entry.rec = &rec;
+    return found;
+}
+
+std::vector<CellarEntry> cellarentries(const RecordList& list, TDateTime today)
+{
+    std::vector<CellarEntry> entries;
+    CellarEntry entry {};
+    for (const auto& rec : list)
+        if (cellarstatus(*rec, today, entry))
+            entries.push_back(entry);
+    std::stable_sort(entries.begin(), entries.end(), [](const CellarEntry& a, const CellarEntry& b) {
+        if (a.state != b.state)
+            return a.state < b.state;
+        return sortdate(a) < sortdate(b);
+    });
+    return entries;
+}
+
+std::string cellarstatename(CellarState state)
+{
+    switch (state) {
+    case CellarState::pastbest:
+        return "Past its best";
+    case CellarState::ready:
+        return "Ready";
+    case CellarState::conditioning:
+        return "Conditioning";
+    case CellarState::bottled:
+        return "Bottled";
+    case CellarState::fermenting:
+        return "Fermenting";
+    }
+    return {};
+}
+
+std::string cellardaystext(const CellarEntry& entry)
+{
+    switch (entry.state) {
+    case CellarState::pastbest:
+        return daycount(entry.days) + " past";
+    case CellarState::ready:
+        return entry.nomaxub ? "ready for " + daycount(entry.days) : "best within " + daycount(entry.days);
+    case CellarState::conditioning:
+        return "ready in " + daycount(entry.days);
+    case CellarState::bottled:
+        return "Bottled " + daycount(entry.days) + " ago";
+    case CellarState::fermenting:
+        return "In the fermenter, day " + std::to_string(entry.days) + plannedtext(*entry.rec);
+    }
+    return {};
+}
+
+CellarSummary cellarsummary(const std::vector<CellarEntry>& entries)
+{
+    CellarSummary summary;
+    for (const CellarEntry& entry : entries) {
+        summary.ready += entry.state == CellarState::ready;
+        summary.pastbest += entry.state == CellarState::pastbest;
+    }
+    summary.total = static_cast<int>(entries.size());
+    return summary;
+}
+
+std::string cellartablabel(const CellarSummary& summary)
+{
+    const int waiting = summary.ready + summary.pastbest;
+    return waiting > 0 ? "Cellar (" + std::to_string(waiting) + ")" : "Cellar";
+}
+
+std::string cellartooltip(const CellarSummary& summary)
+{
+    std::string text;
+    if (summary.ready > 0)
+        text = std::to_string(summary.ready) + " ready to drink";
+    if (summary.pastbest > 0)
+        text += (text.empty() ? "" : ", ") + std::to_string(summary.pastbest) + " past its best";
+    return text.empty() ? "Nothing is ready to drink" : text;
+}
+
+std::string daycount(int days)
+{
+    return std::to_string(days) + (days == 1 || days == -1 ? " day" : " days");
+}

@@ -1,0 +1,7 @@
+list(APPEND MALVORA_CORE_SOURCES
+  cellar/cellarstatus.cpp
+)
+list(APPEND MALVORA_UI_SOURCES
+  cellar/cellarmodel.cpp
+  cellar/cellartab.cpp
+)

@@ -1,0 +1,7 @@
+list(APPEND MALVORA_CORE_SOURCES
+  statistics/brewstats.cpp
+)
+list(APPEND MALVORA_UI_SOURCES
+  statistics/statcharts.cpp
+  statistics/statisticsform.cpp
+)

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableView>
+
+#include "base/calendar.h"
+#include "base/formatsettings.h"
+#include "cellar/cellartab.h"
+
+namespace {
+
+const TDateTime today = encodedate(2025, 7, 10) + 0.5;
+
+BrewFields brew(int num, const char* name, int bottledago, int minfromtoday, int maxfromtoday)
+{
+    BrewFields f;
+    f.num = num;
+    f.batchname = name;
+    f.down = today - bottledago - 10;
+    f.bottled = today - bottledago;
+    f.minub = today + minfromtoday;
+    f.maxub = today + maxfromtoday;
+    f.alc = 5.3;
+    return f;
+}
+
+class CellarTabTest : public ::testing::Test {
+protected:
+    FormatSettings fs = commadecimalsettings();
+    CellarTab tab { fs };
+    RecordList list;
+
+    void SetUp() override
+    {
+        createnewrec(list, brew(1, "Conditioning", 5, 10, 375));
+        createnewrec(list, brew(2, "Old", 400, -385, -20));
+        createnewrec(list, brew(3, "Ready", 100, -85, 280));
+        BrewFields fermenting;
+        fermenting.num = 4;
+        fermenting.kit = "Coopers Lager";
+        fermenting.down = today - 6;
+        fermenting.days1 = 7;
+        createnewrec(list, fermenting);
+        tab.resize(900, 400);
+        tab.show();
+        tab.fill(list, today);
+    }
+
+    QString cell(int row, int col) const
+    {
+        return tab.cellargrid->model()->index(row, col).data().toString();
+    }
+
+    QStringList column(int col) const
+    {
+        QStringList texts;
+        for (int row = 0; row < tab.cellargrid->model()->rowCount(); ++row)
+            texts << cell(row, col);
+        return texts;
+    }
+
+    void press(int key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(tab.cellargrid, &event);
+    }
+};
+
+TEST_F(CellarTabTest, RowsShowEachBrewInUrgencyOrder)
+{
+    EXPECT_EQ(column(0), (QStringList { "Past its best", "Ready", "Conditioning", "Fermenting" }));
+    EXPECT_EQ(column(1), (QStringList { "2", "3", "1", "4" }));
+    EXPECT_EQ(column(2), (QStringList { "Old", "Ready", "Conditioning", "Coopers Lager" }));
+    EXPECT_EQ(cell(1, 3), QString::fromStdString(formatdate(today - 100, fs)));
+    EXPECT_EQ(cell(1, 5), QString::fromStdString(formatdate(today + 280, fs)));
+    EXPECT_EQ(cell(1, 6), "5,3");
+    EXPECT_EQ(cell(3, 3), "");
+    EXPECT_EQ(column(7),
+        (QStringList { "20 days past", "best within 280 days", "ready in 10 days",
+            "In the fermenter, day 6 (planned: primary 7 days)" }));
+    EXPECT_EQ(tab.summary().ready, 1);
+    EXPECT_EQ(tab.summary().pastbest, 1);
+    EXPECT_FALSE(tab.cellarnote->isVisible());
+}
+
+TEST_F(CellarTabTest, FiltersHideTheirStateAndCountIt)
+{
+    EXPECT_EQ(tab.filters[int(CellarState::ready)]->text(), "Ready (1)");
+    EXPECT_EQ(tab.filters[int(CellarState::bottled)]->text(), "Bottled, no use-by dates (0)");
+    tab.filters[int(CellarState::pastbest)]->click();
+    tab.filters[int(CellarState::fermenting)]->click();
+    EXPECT_EQ(column(1), (QStringList { "3", "1" }));
+
+    tab.filters[int(CellarState::ready)]->click();
+    tab.filters[int(CellarState::conditioning)]->click();
+    EXPECT_EQ(tab.cellargrid->model()->rowCount(), 0);
+    EXPECT_TRUE(tab.cellarnote->isVisible());
+
+    tab.fill(RecordList {}, today);
+    EXPECT_EQ(tab.cellarnote->text(), "Nothing in the cellar: no brew is bottled or in the fermenter.");
+}
+
+TEST_F(CellarTabTest, EnterAndDoubleClickAskForTheRowsBrew)
+{
+    std::vector<const tbaccrec*> opened;
+    QObject::connect(&tab, &CellarTab::openbrew, [&opened](const tbaccrec* rec) { opened.push_back(rec); });
+    press(Qt::Key_Return); // nothing selected yet
+    EXPECT_TRUE(opened.empty());
+
+    tab.cellargrid->selectRow(2);
+    press(Qt::Key_Return);
+    emit tab.cellargrid->doubleClicked(tab.cellargrid->model()->index(0, 4));
+    EXPECT_EQ(opened, (std::vector<const tbaccrec*> { list[0].get(), list[1].get() }));
+}
+
+TEST_F(CellarTabTest, ARefillKeepsTheSelectedBrewAndFollowsChanges)
+{
+    tab.cellargrid->selectRow(1); // brew 3
+    list.erase(list.begin() + 1); // brew 2 deleted
+    list[1]->maxub = today - 1; // brew 3 edited: now past its best
+    tab.fill(list, today);
+    EXPECT_EQ(column(1), (QStringList { "3", "1", "4" }));
+    EXPECT_EQ(tab.selectedbrew(), list[1].get());
+    EXPECT_EQ(tab.summary().ready, 0);
+    EXPECT_EQ(tab.summary().pastbest, 1);
+}
+
+TEST_F(CellarTabTest, StatusColoursFollowThePalette)
+{
+    const QModelIndex past = tab.cellargrid->model()->index(0, 0);
+    const QColor light = past.data(Qt::ForegroundRole).value<QColor>();
+    QPalette dark = tab.palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    tab.setPalette(dark);
+    const QColor ondark = past.data(Qt::ForegroundRole).value<QColor>();
+    EXPECT_LT(light.lightness(), 128);
+    EXPECT_GT(ondark.lightness(), 128);
+}
+
+} // namespace

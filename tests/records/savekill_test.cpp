@@ -1,0 +1,124 @@
+// A save killed at any moment leaves the data file as it was or as it was
+// being saved, and a whole backup. The save runs in a child process that is
+// killed with SIGKILL at moments spread over the time a save takes.
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "filebytes.h"
+#include "records/datafile.h"
+#include "tempfolder.h"
+#include "tests/support/fakemessages.h"
+
+namespace {
+
+using filebytes::Bytes;
+using Clock = std::chrono::steady_clock;
+
+RecordList brews(int count, const std::string& kit)
+{
+    RecordList list;
+    for (int n = 1; n <= count; ++n) {
+        BrewFields f;
+        f.num = n;
+        f.kit = kit + " " + std::to_string(n);
+        f.notes = std::string(static_cast<std::size_t>(n % 1500), 'n');
+        createnewrec(list, f);
+    }
+    return list;
+}
+
+// Saves in a child process and kills it after `delay`, unless it ended
+// first. Gives how long the child ran.
+Clock::duration savekilledafter(DataFile& file, const RecordList& list, Clock::duration delay)
+{
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        FakeMessages quiet;
+        _exit(file.save(list, "new list", true, quiet) ? 0 : 1);
+    }
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (Clock::now() - start >= delay) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return Clock::now() - start;
+}
+
+} // namespace
+
+TEST(SaveKill, KilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
+{
+    TempFolder folder;
+    const std::string path = folder.file("malvora.dat");
+    FakeMessages messages;
+    const RecordList oldlist = brews(2000, "Old");
+    const RecordList newlist = brews(2001, "New");
+    ASSERT_TRUE(DataFile(path).save(brews(1999, "Older"), "", false, messages));
+    const Bytes older = filebytes::read(path);
+    ASSERT_TRUE(DataFile(path).save(oldlist, "", false, messages));
+    const Bytes old = filebytes::read(path);
+    ASSERT_TRUE(DataFile(path).save(newlist, "new list", false, messages));
+    const Bytes saved = filebytes::read(path);
+
+    // New files each time: a killed save may have left the two names on one file.
+    auto reset = [&] {
+        std::filesystem::remove(path);
+        std::filesystem::remove(backupname(path));
+        filebytes::write(path, old);
+        filebytes::write(backupname(path), older);
+    };
+    DataFile file(path);
+    reset();
+    ASSERT_TRUE(file.load(messages));
+    const Clock::duration savetime = savekilledafter(file, newlist, std::chrono::seconds(30));
+    ASSERT_EQ(filebytes::read(path), saved);
+    std::cout << "a whole save takes " << std::chrono::duration<double>(savetime).count() << " s\n";
+
+    constexpr int kills = 240;
+    int sawold = 0, sawnew = 0;
+    for (int i = 0; i < kills; ++i) {
+        reset();
+        savekilledafter(file, newlist, savetime * (i + 1) / (kills - 20));
+        const Bytes data = filebytes::read(path);
+        const Bytes backup = filebytes::read(backupname(path));
+        ASSERT_TRUE(data == old || data == saved) << "kill " << i << ": the data file is damaged";
+        ASSERT_TRUE(backup == (data == saved ? old : older) || backup == old)
+            << "kill " << i << ": the backup is damaged";
+        (data == saved ? sawnew : sawold)++;
+    }
+    EXPECT_GT(sawold, 0);
+    EXPECT_GT(sawnew, 0);
+
+    // The next whole save removes what the killed saves left behind.
+    ASSERT_TRUE(file.save(newlist, "new list", true, messages));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string> { "malvora.dat", "malvora.dat_bak" }));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+#else
+
+TEST(SaveKill, KilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
+{
+    GTEST_SKIP() << "kills a forked child, which needs POSIX";
+}
+
+#endif

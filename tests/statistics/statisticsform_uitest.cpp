@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QtCharts/QAbstractBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include "base/calendar.h"
+#include "base/formatsettings.h"
+#include "statistics/statcharts.h"
+#include "statistics/statisticsform.h"
+#include "tests/support/fakemessages.h"
+
+namespace {
+
+class StatisticsFormTest : public ::testing::Test {
+protected:
+    FormatSettings fs;
+    FakeMessages messages;
+    StatisticsForm form { fs, messages };
+    RecordList list;
+
+    void addbrew(int num, const char* kit, TDateTime down, double alc, int taste)
+    {
+        BrewFields f;
+        f.num = num;
+        f.kit = kit;
+        f.down = down;
+        f.alc = alc;
+        f.brewtemp = 20.0 + num;
+        f.days1 = 5 + num;
+        f.taste = taste;
+        createnewrec(list, f);
+    }
+
+    void SetUp() override
+    {
+        addbrew(1, "Coopers Lager", encodedate(2024, 1, 5), 4.5, 30);
+        addbrew(2, "Muntons Gold", encodedate(2024, 3, 9), 5.5, 20);
+        addbrew(3, "Coopers Lager", encodedate(2024, 3, 20), 6.0, 25);
+        form.fill(list, true);
+        form.show();
+    }
+
+    QString axistitle(int page, Qt::Orientation orientation) const
+    {
+        return form.chartview(page)->chart()->axes(orientation).front()->titleText();
+    }
+};
+
+TEST_F(StatisticsFormTest, EveryPageWithFiguresHasATitledChartWithLabelledAxes)
+{
+    for (int page = 0; page < StatisticsForm::pagecount; ++page) {
+        SCOPED_TRACE(page);
+        QChartView* view = form.chartview(page);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->chart()->title().isEmpty());
+        EXPECT_FALSE(axistitle(page, Qt::Horizontal).isEmpty());
+        EXPECT_FALSE(axistitle(page, Qt::Vertical).isEmpty());
+    }
+    // Three months of bars, one empty.
+    const auto* bars = qobject_cast<QAbstractBarSeries*>(
+        form.chartview(StatisticsForm::periodspage)->chart()->series().front());
+    ASSERT_NE(bars, nullptr);
+    const QBarSet* set = bars->barSets().front();
+    EXPECT_EQ(set->count(), 3);
+    EXPECT_EQ(set->at(1), 0);
+    EXPECT_EQ(axistitle(StatisticsForm::temperaturepage, Qt::Vertical), "Brewing temperature (°C)");
+
+    form.fill(list, false);
+    EXPECT_EQ(axistitle(StatisticsForm::temperaturepage, Qt::Vertical), "Brewing temperature (°F)");
+}
+
+TEST_F(StatisticsFormTest, APageWithNothingToShowSaysSoAndCannotBeSaved)
+{
+    form.statpages->setCurrentIndex(StatisticsForm::scorespage);
+    EXPECT_NE(form.chartview(StatisticsForm::scorespage), nullptr);
+    list[2]->taste = 0; // Coopers Lager now tasted once only
+    form.fill(list, true);
+    EXPECT_EQ(form.chartview(StatisticsForm::scorespage), nullptr);
+    auto* note = form.findChild<QLabel*>("scorespagenote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), "No kit has been tasted at least twice yet.");
+    EXPECT_FALSE(form.Savechartas1->isEnabled());
+
+    form.fill(RecordList {}, true);
+    for (int page = 0; page < StatisticsForm::pagecount; ++page)
+        EXPECT_EQ(form.chartview(page), nullptr);
+}
+
+TEST_F(StatisticsFormTest, SavesTheCurrentChartAsPngOrSvg)
+{
+    QTemporaryDir dir;
+    form.statpages->setCurrentIndex(StatisticsForm::kitspage);
+    QString proposed;
+    form.choosechartname = [&](QWidget*, const QString& name) {
+        proposed = name;
+        return dir.filePath("kits.svg");
+    };
+    form.Savechartas1->trigger();
+    EXPECT_EQ(proposed, "Kits used most.png");
+    QFile svg(dir.filePath("kits.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+
+    EXPECT_TRUE(form.savechart(dir.filePath("kits.png")));
+    QFile png(dir.filePath("kits.png"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(png.read(8).startsWith("\x89PNG"));
+
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(form.savechart(dir.filePath("no such folder/kits.png")));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("could not be saved"), std::string::npos);
+}
+
+TEST_F(StatisticsFormTest, HoveringShowsTheValuesAndTheBrew)
+{
+    auto* kits = qobject_cast<QAbstractBarSeries*>(
+        form.chartview(StatisticsForm::kitspage)->chart()->series().front());
+    ASSERT_NE(kits, nullptr);
+    // The most used kit is the top bar, the last in the set.
+    emit kits->barSets().front()->hovered(true, 1);
+    EXPECT_EQ(QToolTip::text(), "Coopers Lager: 2 brews");
+
+    auto* points = qobject_cast<QScatterSeries*>(
+        form.chartview(StatisticsForm::temperaturepage)->chart()->series().front());
+    ASSERT_NE(points, nullptr);
+    emit points->hovered(points->at(1), true);
+    EXPECT_EQ(QToolTip::text(), "Brew 2 Muntons Gold: 22.0 °C, 7 days primary");
+
+    EXPECT_EQ(periodtip({ 2024, 3, 1 }), "March 2024: 1 brew");
+    EXPECT_EQ(periodtip({ 2030, 0, 12 }), "2030: 12 brews");
+    EXPECT_EQ(pointtip({ 0, 0, 5, "Stout", 3 }, "4.0 %"), "Brew 5 Stout: 4.0 % (and 2 more brews here)");
+}
+
+} // namespace
