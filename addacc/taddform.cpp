@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,6 +30,9 @@ namespace {
 constexpr int numberwidth = 72;
 constexpr int datewidth = 92;
 constexpr int extractmemodesignheight = 52;
+// What the window's frame and title bar may take of the screen.
+constexpr int framespare = 16;
+constexpr int titlespare = 40;
 
 template <typename W> W* named(W* widget, const char* name)
 {
@@ -100,8 +105,7 @@ Taddform::Taddform(const EditorContext& context, QWidget* parent)
     setWindowTitle(tr("Editing a brew record"));
     createcontrols();
     connecthandlers();
-    // Room for the fullest layout, so that switching kinds does not resize.
-    setFixedSize(sizeHint());
+    fittoscreen();
     FormCreate();
 }
 
@@ -134,11 +138,26 @@ void Taddform::createcontrols()
     notesheading->addStretch(1);
     notesheading->addWidget(fulllabel);
 
+    page_ = new QWidget;
+    auto* content = new QVBoxLayout(page_);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addLayout(columns);
+    content->addSpacing(4);
+    content->addLayout(notesheading);
+    content->addWidget(Memo);
+    fieldsarea_ = named(new QScrollArea(this), "fieldsarea");
+    fieldsarea_->setFrameShape(QFrame::NoFrame);
+    fieldsarea_->setWidgetResizable(true);
+    fieldsarea_->setWidget(page_);
+    fieldsarea_->setFocusPolicy(Qt::NoFocus);
+    // However the focus gets to a field (Tab, Enter, Alt+letter), it is in sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && page_->isAncestorOf(now))
+            fieldsarea_->ensureWidgetVisible(now);
+    });
+
     auto* whole = new QVBoxLayout(this);
-    whole->addLayout(columns);
-    whole->addSpacing(4);
-    whole->addLayout(notesheading);
-    whole->addWidget(Memo);
+    whole->addWidget(fieldsarea_);
     whole->addSpacing(4);
     whole->addLayout(buttons);
 
@@ -149,6 +168,28 @@ void Taddform::createcontrols()
         XButton1, Memo, okbutton, cancelbutton };
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// Room for the fullest layout, so that switching kinds does not resize. On a
+// screen too small for it (at a large scaling), the fields scroll and Ok and
+// Cancel stay in sight.
+void Taddform::fittoscreen()
+{
+    const QSize page = page_->sizeHint();
+    fieldsarea_->setFixedSize(page);
+    const QSize around = sizeHint() - page; // margins and the button row
+    if (const QScreen* screen = this->screen()) {
+        const QSize room
+            = screen->availableGeometry().size() - QSize(framespare, framespare + titlespare) - around;
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        QSize area = page;
+        if (page.height() > room.height())
+            area.rwidth() += bar;
+        if (page.width() > room.width())
+            area.rheight() += bar;
+        fieldsarea_->setFixedSize(area.boundedTo(room).expandedTo(QSize(1, 1)));
+    }
+    setFixedSize(sizeHint());
 }
 
 QLayout* Taddform::createleftcolumn()

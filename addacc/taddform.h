@@ -31,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QToolButton;
 class QKeyEvent;
 
@@ -200,6 +201,7 @@ private:
 
     // taddform.cpp
     void createcontrols();
+    void fittoscreen();
     QLayout* createleftcolumn();
     QLayout* createrightcolumn();
     void connecthandlers();
@@ -252,4 +254,6 @@ private:
     int initialkind_ = kindKit;
     int extractmemoheight_ = 0; // as designed, for the kind layouts
     bool placed_ = false;
+    QWidget* page_ = nullptr; // every field, in the area that scrolls on a small screen
+    QScrollArea* fieldsarea_ = nullptr;
 };

@@ -2,6 +2,9 @@
 // and --version answer on standard output and end the program with 0; an
 // unknown option or a stray argument is a short error on standard error and
 // ends it with 2.
+//
+// A new option: declare it in readcommandline() beside the others, give
+// CommandLine a field for what it asks, and act on that field in main().
 #pragma once
 
 #include <QString>

@@ -1,40 +1,36 @@
 #include "base/codepage.h"
 
-#include <iconv.h>
-
 #include <array>
-#include <stdexcept>
 #include <unordered_map>
 
 namespace {
 
-// The upper half of Windows-1252 as UTF-8, asked of iconv once. iconv leaves
-// five bytes (0x81 0x8D 0x8F 0x90 0x9D) undefined; Windows maps them to the C1
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F. Five of those bytes
+// (0x81 0x8D 0x8F 0x90 0x9D) are undefined; Windows maps them to the C1
 // controls of the same number, and so do we, so that every byte survives a
 // trip through the program's text and back.
+constexpr char32_t windows1252[32] = { 0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+    0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178 };
+
+std::string utf8of(char32_t c)
+{
+    if (c < 0x800)
+        return { static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)) };
+    return { static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+        static_cast<char>(0x80 | (c & 0x3F)) };
+}
+
+// The upper half of the code page as UTF-8, both ways.
 class CodePage {
 public:
     CodePage()
     {
-        iconv_t cd = iconv_open("UTF-8", "WINDOWS-1252");
-        if (cd == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error("The Windows-1252 code page is not available");
         for (unsigned b = 0x80; b <= 0xFF; ++b) {
-            char in = static_cast<char>(b);
-            char out[8];
-            char* src = &in;
-            char* dst = out;
-            std::size_t inleft = 1, outleft = sizeof out;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            std::string utf8;
-            if (iconv(cd, &src, &inleft, &dst, &outleft) != static_cast<std::size_t>(-1))
-                utf8.assign(out, sizeof out - outleft);
-            else
-                utf8 = { static_cast<char>(0xC2), static_cast<char>(b) };
+            const std::string utf8 = utf8of(b < 0xA0 ? windows1252[b - 0x80] : b);
             upper_[b - 0x80] = utf8;
             bytes_.emplace(utf8, static_cast<char>(b));
         }
-        iconv_close(cd);
     }
 
     const std::string& toutf8(unsigned char b) const { return upper_[b - 0x80]; }

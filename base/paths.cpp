@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/nativepath.h"
+
 namespace {
 constexpr char separator = '/';
 }
@@ -24,7 +26,7 @@ bool direxists(const std::string& path)
     if (p.size() > 1 && p.back() == separator)
         p.pop_back();
     std::error_code ec;
-    return std::filesystem::is_directory(p, ec);
+    return std::filesystem::is_directory(nativepath(p), ec);
 }
 
 std::string findshippedfile(const std::string& programdir, const std::string& name)

@@ -11,6 +11,7 @@ list(APPEND MALVORA_CORE_SOURCES
   base/formatsettings.cpp
   base/keyfilter.cpp
   base/localeformat.cpp
+  base/nativepath.cpp
   base/paths.cpp
   base/valueparse.cpp
 )

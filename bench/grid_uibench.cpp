@@ -9,41 +9,13 @@
 #include <functional>
 
 #include "base/formatsettings.h"
+#include "bench/uibenchtimes.h"
 #include "mainform/tsortgrid.h"
 
 namespace {
 
 constexpr int rowCount = 100000;
 constexpr int colCount = 11;
-
-double cpuseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// Wall-clock and processor time of `work` and the repaint after it; on a busy
-// machine the second says more about the code.
-struct Times {
-    double wall;
-    double cpu;
-};
-
-Times measure(const std::function<void()>& work)
-{
-    auto start = std::chrono::steady_clock::now();
-    double cpuStart = cpuseconds();
-    work();
-    QApplication::processEvents();
-    return { std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-        cpuseconds() - cpuStart };
-}
-
-void report(const char* what, Times times, const char* budget)
-{
-    std::printf("%-58s %.3f s wall, %.3f s cpu%s\n", what, times.wall, times.cpu, budget);
-}
 
 // One row as the brew list writes it: number, name, dates, days, readings, position.
 void drawrow(TSortGrid& grid, int row, const FormatSettings& fs)

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "base/nativepath.h"
 #include "base/valueparse.h"
 #include "knowledge/fragments.h"
 #include "knowledge/kbsearch.h"
@@ -73,7 +74,7 @@ std::size_t headinglength(std::string_view text)
 KbReadResult kbreadarticle(const std::string& path, std::int64_t start, std::string& article)
 {
     article.clear();
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(nativepath(path), std::ios::binary);
     if (!in)
         return KbReadResult::notopened;
     const auto size = kbfilesize(path);

@@ -2,37 +2,43 @@
 //   kbpack OUTPUT ARTICLE...
 // The articles go into the file in the order given. Nothing is written when
 // an article cannot be packed.
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "base/nativepath.h"
 #include "knowledge/kbpacker.h"
+#include "records/fileops.h"
 
 namespace {
 
 bool readfile(const char* name, std::string& text)
 {
-    std::ifstream in(name, std::ios::binary);
+    std::ifstream in(nativepath(name), std::ios::binary);
     if (!in)
         return false;
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
 
+// Writes beside the file and then replaces it, on every system, so that a
+// failed run leaves the previous file as it was.
 bool writefile(const std::string& name, const std::string& bytes)
 {
+    FileOps& ops = realfileops();
     const std::string temp = name + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(temp.c_str());
-            return false;
-        }
+    std::unique_ptr<WritableFile> out = ops.create(temp);
+    if (!out)
+        return false;
+    const bool written = out->write(bytes.data(), bytes.size());
+    if (!out->close() || !written) {
+        ops.remove(temp);
+        return false;
     }
-    return std::rename(temp.c_str(), name.c_str()) == 0;
+    return ops.rename(temp, name);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/nativepath.h"
 #include "knowledge/fragments.h"
 
 namespace {
@@ -149,7 +150,7 @@ std::string upcase(std::string_view text)
 std::optional<std::int64_t> kbfilesize(const std::string& path)
 {
     std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
+    const auto size = std::filesystem::file_size(nativepath(path), ec);
     if (ec)
         return std::nullopt;
     return static_cast<std::int64_t>(size);
@@ -157,7 +158,7 @@ std::optional<std::int64_t> kbfilesize(const std::string& path)
 
 KbSearchEnd kbsearch(const std::string& path, std::string_view text, KbSearchEvents& events)
 {
-    File file(std::fopen(path.c_str(), "rb"));
+    File file(openfile(path, "rb"));
     if (!file)
         return KbSearchEnd::notopened;
     events.started(kbfilesize(path).value_or(0));

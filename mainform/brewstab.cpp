@@ -7,13 +7,18 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "base/calendar.h"
+#include "base/formatsettings.h"
 #include "base/messages.h"
 #include "mainform/brewrows.h"
+#include "mainform/columnwidths.h"
 #include "mainform/settings.h"
 #include "mainform/tsortgrid.h"
 #include "platform/qtext.h"
@@ -57,10 +62,15 @@ BrewsTab::BrewsTab(Settings& settings, const FormatSettings& fs, Messages& messa
     recordlist_.reserve(recordsreserved);
     grid_ = new TSortGrid(this);
     grid_->setObjectName("grid");
+    grid_->setAccessibleName(tr("Brews"));
     grid_->setFormatSettings(fs);
     grid_->setColCount(gridcolumns);
     grid_->setRowCount(2);
     grid_->setSortCol(0);
+    // Tab and Shift+Tab leave the list for the next and previous control; the
+    // arrow keys move within it.
+    grid_->setTabKeyNavigation(false);
+    grid_->setDefaultRowHeight(std::max(grid_->DefaultRowHeight(), grid_->fontMetrics().height() + 6));
     lastcol_ = grid_->ColCount() - 1;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -78,9 +88,11 @@ BrewsTab::BrewsTab(Settings& settings, const FormatSettings& fs, Messages& messa
 
     searchedit_ = new QLineEdit(this);
     searchedit_->setObjectName("searchedit");
+    searchedit_->setAccessibleName(tr("Search the brews"));
     searchedit_->setMaximumWidth(180);
     connect(searchedit_, &QLineEdit::textChanged, this, [this] { searchactive_ = false; });
     connect(searchedit_, &QLineEdit::returnPressed, this, &BrewsTab::searchbuttonClick);
+    searchedit_->installEventFilter(this);
     searchbutton_ = new QPushButton(tr("&Search"), this);
     searchbutton_->setObjectName("searchbutton");
     connect(searchbutton_, &QPushButton::clicked, this, &BrewsTab::searchbuttonClick);
@@ -210,19 +222,43 @@ void BrewsTab::showlastbrew()
         grid_->setRow(grid_->RowCount() - 1);
 }
 
+void BrewsTab::focuslist()
+{
+    grid_->setRow(grid_->Row());
+    grid_->setFocus(Qt::OtherFocusReason);
+}
+
 // Lays the list's columns out by their fractions of the list's width.
 void BrewsTab::layoutcolumns()
 {
     resizing_ = true;
     const double width = grid_->viewport()->width();
+    const ColumnFractions fractions = columnfractions();
     for (int col = 0; col <= lastcol_; ++col)
-        grid_->setColWidths(col, int(std::nearbyint(width * settings_.ColWidths[col])));
+        grid_->setColWidths(col, int(std::nearbyint(width * fractions[col])));
     resizing_ = false;
+}
+
+// The widths the user set, or else those the headings and usual contents
+// need in the list's font. The settings keep the defaults until the user
+// drags a column, so that the next start measures again.
+ColumnFractions BrewsTab::columnfractions() const
+{
+    if (!measuredwidths_ || settings_.ColWidths != defaultcolwidths())
+        return settings_.ColWidths;
+    const QString date = toqs(formatdate(encodedate(2028, 12, 28), grid_->formatSettings()));
+    const QString samples[positioncolumn]
+        = { "9999", {}, date, date, "999", "999", "99.9", "99.9", date, date };
+    ColumnNeeds needs {};
+    for (int col = 0; col < positioncolumn; ++col)
+        needs[col] = grid_->neededColWidth(col, samples[col]);
+    return measuredcolwidths(needs, grid_->viewport()->width());
 }
 
 void BrewsTab::seeallcolumns()
 {
     settings_.ColWidths = defaultcolwidths();
+    measuredwidths_ = true;
     layoutcolumns();
 }
 
@@ -280,9 +316,11 @@ void BrewsTab::gridColumnWidthsChanged()
 {
     if (window()->isVisible() && !resizing_) {
         const double width = grid_->viewport()->width();
-        if (width > 0)
+        if (width > 0) {
+            measuredwidths_ = false;
             for (int col = 0; col < lastcol_; ++col)
                 settings_.ColWidths[col] = grid_->ColWidths(col) / width;
+        }
     }
     settings_.ColWidths[lastcol_] = 0;
 }
@@ -317,6 +355,8 @@ void BrewsTab::searchbuttonClick()
 // The list's own keys, its double click and its layout when it resizes.
 bool BrewsTab::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == searchedit_ && event->type() == QEvent::FocusIn)
+        searcheditFocusIn(static_cast<QFocusEvent*>(event));
     if (watched == grid_ && event->type() == QEvent::KeyPress)
         return gridKeyDown(static_cast<QKeyEvent*>(event));
     if (watched == grid_->viewport()) {
@@ -328,6 +368,15 @@ bool BrewsTab::eventFilter(QObject* watched, QEvent* event)
             layoutcolumns();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A click into the box after a search selects what it holds, so that typing
+// replaces it. The selection waits until the click has placed the cursor.
+bool BrewsTab::searcheditFocusIn(const QFocusEvent* event)
+{
+    if (event->reason() == Qt::MouseFocusReason && !searchedit_->text().isEmpty())
+        QTimer::singleShot(0, searchedit_, &QLineEdit::selectAll);
+    return false;
 }
 
 bool BrewsTab::gridKeyDown(const QKeyEvent* key)

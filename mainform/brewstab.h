@@ -11,17 +11,18 @@
 #include <memory>
 #include <vector>
 
+#include "mainform/settings.h"
 #include "records/brandtally.h"
 #include "records/recordlist.h"
 
 class BrewListCells;
 class Messages;
+class QFocusEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class TSortGrid;
 struct FormatSettings;
-struct Settings;
 
 class BrewsTab : public QWidget {
     Q_OBJECT
@@ -71,8 +72,13 @@ public:
     // Selects the last row when the list is longer than its window.
     void showlastbrew();
 
+    // Puts the keyboard focus on the list, on its selected row.
+    void focuslist();
+
     // The columns: laid out by their share of the list's width; the sort
-    // taken from and written back into the settings.
+    // taken from and written back into the settings. Until the user sets
+    // widths of their own, each column is as wide as its heading and usual
+    // contents need in the list's font.
     void layoutcolumns();
     void seeallcolumns();
     void applysort();
@@ -106,6 +112,8 @@ private:
     void gridDblClick(int row);
     bool gridKeyDown(const QKeyEvent* key);
     int gridrowat(const QPoint& viewportpos) const;
+    ColumnFractions columnfractions() const;
+    bool searcheditFocusIn(const QFocusEvent* event);
 
     Settings& settings_;
     Messages& messages_;
@@ -117,4 +125,5 @@ private:
     int lastcol_ = 0; // the hidden position column
     bool resizing_ = false; // the columns are being laid out by the program
     bool searchactive_ = false;
+    bool measuredwidths_ = true; // the columns follow their measured needs
 };

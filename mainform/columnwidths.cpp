@@ -15,13 +15,11 @@ ColumnFractions measuredcolwidths(const ColumnNeeds& needed, int available)
     std::array<double, shown> widths {};
     double total = 0;
     double slack = 0;
-    double needs = 0;
     for (int col = 0; col < shown; ++col) {
         const double need = std::max(needed[col], 0);
         widths[col] = std::max(fractions[col] * available, need);
         total += widths[col];
         slack += widths[col] - need;
-        needs += need;
     }
     const double excess = total - room;
     for (int col = 0; col < shown; ++col) {
@@ -30,7 +28,7 @@ ColumnFractions measuredcolwidths(const ColumnNeeds& needed, int available)
         if (excess > 0 && slack >= excess)
             width -= excess * (width - need) / slack;
         else if (excess > 0)
-            width = need * room / needs;
+            width = need;
         fractions[col] = width / available;
     }
     fractions[gridcolumns - 1] = 0;

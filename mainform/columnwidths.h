@@ -13,6 +13,6 @@ using ColumnNeeds = std::array<int, gridcolumns>;
 // column at least what it needs, taking the room for the wider ones from the
 // columns with room to spare, so that together they fill as much of the list
 // as the defaults do and the rest is shared as defaultcolwidths() shares it.
-// When the needs alone are wider than that, each column gets its share by
-// need. The position column's fraction is always 0.
+// When the needs alone are wider than that, each column gets what it needs
+// and the list scrolls sideways. The position column's fraction is always 0.
 ColumnFractions measuredcolwidths(const ColumnNeeds& needed, int available);

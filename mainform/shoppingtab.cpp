@@ -61,6 +61,8 @@ ShoppingTab::ShoppingTab(QWidget* parent)
     shoppinglabel_->setObjectName("shoppinglabel");
     shoppingmemo_ = new QPlainTextEdit(this);
     shoppingmemo_->setObjectName("shoppingmemo");
+    shoppinglabel_->setBuddy(shoppingmemo_);
+    shoppingmemo_->setAccessibleName(tr("Shopping List"));
     shoppingmemo_->setFont(memofont(13));
     shoppingmemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(shoppingmemo_->document(), &QTextDocument::contentsChange, this,

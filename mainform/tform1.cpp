@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <climits>
+
 #include "base/messages.h"
 #include "conversions/conversionstab.h"
 #include "interchange/interchangecommands.h"
@@ -22,6 +24,7 @@
 #include "mainform/brewstab.h"
 #include "mainform/linkstab.h"
 #include "mainform/shoppingtab.h"
+#include "mainform/windowfit.h"
 #include "platform/qtext.h"
 #include "platform/shell.h"
 #include "records/datafile.h"
@@ -51,6 +54,10 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     searcheditaction_ = commands_.ToolBar1->addWidget(brews_->searchedit());
     searchbuttonaction_ = commands_.ToolBar1->addWidget(brews_->searchbutton());
     brews_->setpopupmenu(commands_.PopupMenu);
+    // From the list, Tab goes on to the search box and button, then the tabs.
+    QWidget::setTabOrder(brews_->findChild<QWidget*>("grid"), brews_->searchedit());
+    QWidget::setTabOrder(brews_->searchedit(), brews_->searchbutton());
+    QWidget::setTabOrder(brews_->searchbutton(), pc_->tabBar());
     connectcommands();
     new InterchangeCommands(*this, messages_, formatsettings_);
     FormCreate(services.paths);
@@ -70,6 +77,7 @@ void TForm1::createcontrols()
 
     pc_ = new QTabWidget(this);
     pc_->setObjectName("pc");
+    pc_->setAccessibleName(tr("Tabs"));
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(10, 6, 10, 4);
@@ -192,6 +200,30 @@ void TForm1::placewindow()
         resize(790, height());
 }
 
+// Puts the window, frame and all, wholly on a screen that is present, at a
+// size that fits it; `wanted` is the place asked for (frame position, inner
+// size).
+void TForm1::fitonscreen(const ScreenRect& wanted)
+{
+    std::vector<ScreenRect> screens;
+    const QScreen* primary = QApplication::primaryScreen();
+    for (const QScreen* screen : QApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        const ScreenRect rect { area.x(), area.y(), area.width(), area.height() };
+        screens.insert(screen == primary ? screens.begin() : screens.end(), rect);
+    }
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const int framewidth = frame.width() - inner.width();
+    const int frameheight = frame.height() - inner.height();
+    auto grown = [](int size, int by) { return size > INT_MAX - by ? INT_MAX : size + by; };
+    const ScreenRect fitted = fitwindow(
+        { wanted.x, wanted.y, grown(wanted.width, framewidth), grown(wanted.height, frameheight) }, screens,
+        minimumWidth() + framewidth, minimumHeight() + frameheight);
+    move(fitted.x, fitted.y);
+    resize(fitted.width - framewidth, fitted.height - frameheight);
+}
+
 const RecordList& TForm1::records() const
 {
     return brews_->records();
@@ -237,6 +269,10 @@ void TForm1::FormShow()
         Timer1_->start(welcomedelayms);
     showbrewcount();
     brews_->showlastbrew();
+    brews_->focuslist();
+    // The frame is known now: it too must fit on the screen.
+    if (!isMaximized())
+        fitonscreen({ x(), y(), width(), height() });
 }
 
 void TForm1::Timer1Timer()
@@ -324,8 +360,10 @@ bool TForm1::FormKeyDown(QKeyEvent* key)
 {
     const bool searchshown = searcheditaction_->isVisible();
     if (key->key() == Qt::Key_F && key->modifiers() == Qt::ControlModifier) {
-        if (searchshown)
-            brews_->searchedit()->setFocus();
+        if (searchshown) {
+            brews_->searchedit()->setFocus(Qt::ShortcutFocusReason);
+            brews_->searchedit()->selectAll(); // typing replaces the last search
+        }
         return true;
     }
     if (plainkey(key, Qt::Key_F3)) {

@@ -38,6 +38,7 @@ class QTabWidget;
 class QTimer;
 class ReportLines;
 struct EditorContext;
+struct ScreenRect;
 
 // What the window needs from the world around it; tests give their own.
 struct MainServices {
@@ -143,6 +144,7 @@ private:
     void createtabs();
     void connectcommands();
     void placewindow();
+    void fitonscreen(const ScreenRect& wanted);
     void FormShow();
     void Timer1Timer();
     void pcChange(int index);

@@ -5,6 +5,7 @@
 #include "dialogs/toptionsform.h"
 #include "dialogs/tpropertiesform.h"
 #include "mainform/brewstab.h"
+#include "platform/colourscheme.h"
 
 void TForm1::Properties1Click()
 {
@@ -14,7 +15,9 @@ void TForm1::Properties1Click()
 // The settings change only on "&Ok"; they reach the store at exit.
 void TForm1::Options1Click()
 {
-    Toptionsform form(OptionsValues { settings_.FontSize, settings_.MetricUnits, settings_.Tips }, this);
+    Toptionsform form(OptionsValues { settings_.FontSize, settings_.MetricUnits, settings_.Tips,
+                          ColourScheme(settings_.Colours) },
+        this);
     if (form.exec() != QDialog::Accepted)
         return;
     const OptionsValues chosen = form.chosen();
@@ -22,6 +25,10 @@ void TForm1::Options1Click()
     brews_->fillgrid();
     settings_.FontSize = chosen.FontSize;
     settings_.MetricUnits = chosen.MetricUnits;
+    if (settings_.Colours != int(chosen.colours)) {
+        settings_.Colours = int(chosen.colours);
+        applycolourscheme(chosen.colours);
+    }
     refreshstatistics();
 }
 

@@ -12,6 +12,8 @@
 #include "mainform/brewstab.h"
 #include "mainform/shoppingtab.h"
 #include "mainform/tform1.h"
+#include "mainform/windowfit.h"
+#include "platform/colourscheme.h"
 #include "platform/datafolder.h"
 #include "records/datafile.h"
 
@@ -82,24 +84,25 @@ void TForm1::readregistry()
 {
     WindowPlace place;
     readsettings(settingsstore_, settings_, place);
+    applycolourscheme(ColourScheme(settings_.Colours));
     brews_->applysort();
     const QScreen* screen = QApplication::primaryScreen();
+    // The place is fitted to the screens before the window takes it: a width
+    // of 2147483647 is never tried.
+    ScreenRect wanted { x(), y(), width(), height() };
     if (place.maximized) {
+        fitonscreen(wanted);
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    if (place.left)
-        move(*place.left, y());
-    if (place.top)
-        move(x(), *place.top);
-    if (place.width) {
-        if (screen && *place.width == screen->geometry().width())
-            setWindowState(windowState() | Qt::WindowMaximized);
-        else
-            resize(*place.width, height());
-    }
-    if (place.height)
-        resize(width(), *place.height);
+    wanted.x = place.left.value_or(wanted.x);
+    wanted.y = place.top.value_or(wanted.y);
+    if (place.width && screen && *place.width == screen->geometry().width())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    else
+        wanted.width = place.width.value_or(wanted.width);
+    wanted.height = place.height.value_or(wanted.height);
+    fitonscreen(wanted);
 }
 
 void TForm1::writeregistry()

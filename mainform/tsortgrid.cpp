@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <algorithm>
 #include <string_view>
@@ -53,7 +54,9 @@ TSortGrid::TSortGrid(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(true);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
+    // A cell too narrow for its text ends in an ellipsis: a right-aligned
+    // number or date is never shown with its first digits silently cut off.
+    setTextElideMode(Qt::ElideRight);
     setCornerButtonEnabled(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
 
@@ -251,6 +254,16 @@ TFormatOptions TSortGrid::cellFormat(int col, int row, bool selected) const
     return format;
 }
 
+int TSortGrid::neededColWidth(int col, const QString& sample) const
+{
+    const int heading = m_header->headingWidthNeeded(Cells(col, 0));
+    // The style keeps a margin on each side of a cell's text, and of the
+    // text's own box within the cell; the grid line takes a pixel.
+    const int cellmargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int cell = sample.isEmpty() ? 0 : fontMetrics().horizontalAdvance(sample) + 4 * cellmargin + 1;
+    return std::max(heading, cell);
+}
+
 // Type-ahead on the first column, one character at a time.
 void TSortGrid::keyboardSearch(const QString& search)
 {
@@ -261,9 +274,18 @@ void TSortGrid::keyboardSearch(const QString& search)
         moveTo(row, Col());
 }
 
+// A click below the last row leaves the selected row selected, as it stays
+// the row the commands act on.
+void TSortGrid::mousePressEvent(QMouseEvent* event)
+{
+    QTableView::mousePressEvent(event);
+    keepSelection();
+}
+
 void TSortGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
+    keepSelection();
     emit MouseUp(event->button(), event->position().toPoint());
 }
 

@@ -123,6 +123,11 @@ public:
     bool FindFirst();
     bool FindNext();
 
+    // The width column `col` needs to show its heading whole (with room for
+    // the sort arrow) and `sample`, its widest usual cell text, in the grid's
+    // fonts.
+    int neededColWidth(int col, const QString& sample) const;
+
     // Called before each cell is drawn, the heading cells (row 0) included.
     using GetCellFormatHook = std::function<void(int col, int row, TFormatOptions& format)>;
     void setOnGetCellFormat(GetCellFormatHook hook);
@@ -139,6 +144,7 @@ signals:
 
 protected:
     void keyboardSearch(const QString& search) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -67,6 +67,12 @@ QString TSortGridHeader::shortened(const QString& text, const QFontMetrics& metr
     return text.left(low) + QStringLiteral("..");
 }
 
+int TSortGridHeader::headingWidthNeeded(const QString& heading) const
+{
+    const QFont font = m_grid->cellFormat(0, 0, false).Font;
+    return QFontMetrics(font).horizontalAdvance(heading) + 3 * textMargin + arrowWidth + 1;
+}
+
 void TSortGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     if (!rect.isValid())

@@ -15,6 +15,8 @@ public:
     // `text` cut from the end and ended with ".." so that it fits in `width`
     // pixels of `metrics`; unchanged when it fits.
     static QString shortened(const QString& text, const QFontMetrics& metrics, int width);
+    // The section width that shows `heading` whole beside the sort arrow.
+    int headingWidthNeeded(const QString& heading) const;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;

@@ -4,8 +4,13 @@
 #include <fstream>
 #include <system_error>
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
+#include "base/nativepath.h"
 #include "base/paths.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +21,12 @@ namespace {
 // user who runs the program, root included.
 bool canwriteto(const std::string& folder)
 {
+#ifdef _WIN32
+    constexpr int writable = 2;
+    return !folder.empty() && _waccess(nativepath(folder).c_str(), writable) == 0;
+#else
     return !folder.empty() && access(folder.c_str(), W_OK | X_OK) == 0;
+#endif
 }
 
 std::string foldernotmade(const std::string& folder, const std::error_code& ec)
@@ -37,11 +47,11 @@ DataFileChoice choosedatafilename(
     const std::string folder = makefullname(makefullname(appdatafolder, "Orvanti"), "Malvora");
     const std::string name = makefullname(folder, datafiledefaultname);
     std::error_code ec;
-    if (fs::exists(name, ec))
+    if (fs::exists(nativepath(name), ec))
         return { name, {} };
     // A new user may not have the application-data folder itself yet, so the
     // whole chain of folders is made.
-    fs::create_directories(folder, ec);
+    fs::create_directories(nativepath(folder), ec);
     if (direxists(folder))
         return { name, {} };
     if (!ec)

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/bufferedfileops.h"
 #include "records/fileops.h"
 
 namespace {
 
-class PosixFile : public WritableFile {
+class PosixFile : public BufferedFile {
 public:
     explicit PosixFile(int fd)
         : fd_(fd)
     {
-        buffer_.reserve(buffersize);
     }
     ~PosixFile() override
     {
@@ -28,56 +28,30 @@ public:
             ::close(fd_);
     }
 
-    bool write(const void* data, std::size_t size) override
-    {
-        if (!ok_)
-            return false;
-        const char* p = static_cast<const char*>(data);
-        if (buffer_.size() + size > buffersize && !flush())
-            return false;
-        if (size >= buffersize)
-            return writeall(p, size);
-        buffer_.insert(buffer_.end(), p, p + size);
-        return true;
-    }
-
-    bool close() override
-    {
-        bool good = ok_ && flush() && ::fsync(fd_) == 0;
-        good = ::close(fd_) == 0 && good;
-        fd_ = -1;
-        return good;
-    }
-
 private:
-    static constexpr std::size_t buffersize = 1 << 20;
-
-    bool flush()
-    {
-        const bool good = writeall(buffer_.data(), buffer_.size());
-        buffer_.clear();
-        return good;
-    }
-
-    bool writeall(const char* p, std::size_t size)
+    bool writeall(const char* p, std::size_t size) override
     {
         while (size > 0) {
             const ssize_t n = ::write(fd_, p, size);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0) {
-                ok_ = false;
+            if (n <= 0)
                 return false;
-            }
             p += n;
             size -= static_cast<std::size_t>(n);
         }
         return true;
     }
 
+    bool syncandclose() override
+    {
+        bool good = ::fsync(fd_) == 0;
+        good = ::close(fd_) == 0 && good;
+        fd_ = -1;
+        return good;
+    }
+
     int fd_;
-    bool ok_ = true;
-    std::vector<char> buffer_;
 };
 
 class PosixReadFile : public ReadableFile {

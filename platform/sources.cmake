@@ -1,8 +1,13 @@
 # The adapters to the operating system and to Qt.
 list(APPEND MALVORA_CORE_SOURCES
-  platform/posixfileops.cpp
   platform/datafolder.cpp
 )
+# The file layer of the system the build is for.
+if(WIN32)
+  list(APPEND MALVORA_CORE_SOURCES platform/windowsfileops.cpp)
+else()
+  list(APPEND MALVORA_CORE_SOURCES platform/posixfileops.cpp)
+endif()
 list(APPEND MALVORA_UI_SOURCES
   platform/qtext.cpp
   platform/qtmessages.cpp

@@ -50,7 +50,7 @@ void ReportLines::close()
 
 namespace {
 
-bool isascii(std::string_view text)
+bool isplainascii(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -59,18 +59,18 @@ bool isascii(std::string_view text)
 
 std::string ansitext(std::string_view utf8)
 {
-    return isascii(utf8) ? std::string(utf8) : utf8toansi(utf8);
+    return isplainascii(utf8) ? std::string(utf8) : utf8toansi(utf8);
 }
 
 std::string ansitext(std::string&& utf8)
 {
-    return isascii(utf8) ? std::move(utf8) : utf8toansi(utf8);
+    return isplainascii(utf8) ? std::move(utf8) : utf8toansi(utf8);
 }
 
 void makeansi(std::string& text, std::size_t from)
 {
     const std::string_view tail = std::string_view(text).substr(from);
-    if (isascii(tail))
+    if (isplainascii(tail))
         return;
     const std::string ansi = utf8toansi(tail);
     text.replace(from, std::string::npos, ansi);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, packaging and testing Malvora
 # need, when missing.
+#   install-deps.sh           the Linux build and its tests
+#   install-deps.sh windows   the Windows cross-build of the core and Wine to test it
 set -euo pipefail
 packages=(
   # Building and the tests
@@ -12,6 +14,9 @@ packages=(
   # The README's screenshot, made under a virtual X server
   xvfb xauth imagemagick
 )
+if [ "${1:-}" = windows ]; then
+  packages=(g++-mingw-w64-x86-64 wine wine64 googletest cmake ninja-build)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Malvora and runs every test: the whole program,
 # the package built, checked and run from its installed layout, the core again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets, and the
+# core cross-built for Windows and tested under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -19,3 +20,4 @@ ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 bash scripts/fuzz.sh
+bash scripts/test-windows.sh

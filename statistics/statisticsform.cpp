@@ -55,6 +55,8 @@ StatisticsForm::StatisticsForm(const FormatSettings& fs, Messages& messages, QWi
     setObjectName("StatisticsForm");
     setWindowTitle(tr("Statistics"));
     setWindowFlag(Qt::Window);
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(900, 600);
     statpages = new QTabWidget(this);
     statpages->setObjectName("statpages");

@@ -16,24 +16,14 @@ namespace {
 class BrewCommandsTest : public MainWindowTest {
 protected:
     int editorsopened = 0;
-    QTimer safety; // stops with the test
 
-    // Acts on the editor once the command has shown it; an editor left open
-    // is closed after a while, so that a failing test cannot hang.
+    // Acts on the editor once the command has shown it.
     void oneditor(std::function<void(Taddform&)> act)
     {
-        QTimer::singleShot(0, [this, act] {
-            auto* editor = qobject_cast<Taddform*>(QApplication::activeModalWidget());
-            ASSERT_NE(editor, nullptr);
+        onmodal<Taddform>([this, act](Taddform& editor) {
             ++editorsopened;
-            act(*editor);
+            act(editor);
         });
-        safety.setSingleShot(true);
-        safety.callOnTimeout([] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->hide();
-        });
-        safety.start(3000);
     }
 
     void startwith(std::initializer_list<int> numbers)

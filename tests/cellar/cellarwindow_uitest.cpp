@@ -14,8 +14,6 @@ namespace {
 
 class CellarWindowTest : public MainWindowTest {
 protected:
-    QTimer safety; // stops with the test
-
     // The clock says 2025-01-15: brew 1 is past its best, 2 and 3 are ready,
     // 4 is conditioning, 5 is in the fermenter, 6 left the cellar long ago.
     void SetUp() override
@@ -48,22 +46,6 @@ protected:
             numbers << cellargrid()->model()->index(row, 1).data().toString();
         return numbers;
     }
-
-    // Answers the editor the command opens.
-    void oneditor(std::function<void(Taddform&)> act)
-    {
-        QTimer::singleShot(0, [act] {
-            auto* editor = qobject_cast<Taddform*>(QApplication::activeModalWidget());
-            ASSERT_NE(editor, nullptr);
-            act(*editor);
-        });
-        safety.setSingleShot(true);
-        safety.callOnTimeout([] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->hide();
-        });
-        safety.start(3000);
-    }
 };
 
 TEST_F(CellarWindowTest, TheSixthTabCountsTheBrewsThatNeedTheBrewer)
@@ -94,7 +76,7 @@ TEST_F(CellarWindowTest, EnterOpensTheBrewInTheEditorAndTheTabFollowsTheEdit)
 {
     tabs()->setCurrentWidget(sheet("cellarsheet"));
     cellargrid()->selectRow(1); // brew 3, ready for 20 more days
-    oneditor([](Taddform& editor) {
+    onmodal<Taddform>([](Taddform& editor) {
         EXPECT_EQ(editor.batchnoedit->text(), "3");
         editor.maxedit->setText(
             QString::fromStdString(formatdate(encodedate(2025, 1, 10), FormatSettings {})));

@@ -154,7 +154,8 @@ TEST_F(BrewListTest, DraggedWidthsKeepTheirShareWhenTheWindowResizes)
     start();
     TSortGrid* grid = this->grid();
     const double before = grid->viewport()->width();
-    EXPECT_NEAR(grid->ColWidths(1), before * 0.225, 1.0);
+    const int measured = grid->ColWidths(1); // until a drag, the columns follow their measured needs
+    EXPECT_GT(measured, 0);
     EXPECT_EQ(grid->ColWidths(10), 0);
 
     grid->setColWidths(1, int(before * 0.4)); // as a drag of the column's border
@@ -170,7 +171,7 @@ TEST_F(BrewListTest, DraggedWidthsKeepTheirShareWhenTheWindowResizes)
 
     action("Seeallcolumns1")->trigger();
     EXPECT_EQ(form->settings().ColWidths, defaultcolwidths());
-    EXPECT_EQ(grid->ColWidths(1), int(std::nearbyint(after * 0.225)));
+    EXPECT_GT(grid->ColWidths(1), measured); // measured again, for the wider window
 
     grid->setColWidths(3, 120);
     closeform();

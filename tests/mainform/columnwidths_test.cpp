@@ -30,12 +30,12 @@ TEST(ColumnWidths, WideHeadingsGetTheirRoomFromColumnsWithRoomToSpare)
     EXPECT_EQ(f[gridcolumns - 1], 0);
 }
 
-TEST(ColumnWidths, NeedsWiderThanTheListShareItByNeed)
+TEST(ColumnWidths, NeedsWiderThanTheListAreMetAndTheListScrolls)
 {
     const ColumnNeeds needed { 100, 200, 100, 100, 100, 100, 100, 100, 100, 100, 999 };
     const ColumnFractions f = measuredcolwidths(needed, 550);
-    EXPECT_NEAR(sum(f), sum(defaultcolwidths()), 1e-9);
-    EXPECT_NEAR(f[1], 2 * f[0], 1e-9);
+    for (int col = 0; col < gridcolumns - 1; ++col)
+        EXPECT_NEAR(f[col] * 550, needed[col], 1e-9) << col;
     EXPECT_EQ(f[gridcolumns - 1], 0);
 }
 

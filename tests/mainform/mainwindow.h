@@ -95,6 +95,25 @@ protected:
         store = std::make_unique<QtSettingsStore>(settingsfile());
     }
 
+    // Runs `act` on the modal window of type `Window` that a command opens,
+    // once it shows; a window left open is hidden after three seconds, so that
+    // a failing test cannot hang.
+    template <class Window> void onmodal(std::function<void(Window&)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            act(*window);
+        });
+        modalsafety.setSingleShot(true);
+        modalsafety.callOnTimeout([] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->hide();
+        });
+        modalsafety.start(3000);
+    }
+    QTimer modalsafety; // stops with the test
+
     static void waitfor(const std::function<bool()>& done, int ms = 2000)
     {
         QElapsedTimer timer;

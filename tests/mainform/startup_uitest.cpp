@@ -143,7 +143,9 @@ TEST_F(MainWindowTest, NoSettingsGiveACentredWindowAndDefaults)
     TForm1& f = start(false);
     const QRect screen = QApplication::primaryScreen()->geometry();
     EXPECT_EQ(f.width(), screen.width() >= 800 ? 790 : 700);
-    EXPECT_EQ(f.x(), screen.width() / 2 - 700 / 2);
+    // Centred at the design size, then moved back just as far as the wider
+    // window needs to stay on the screen.
+    EXPECT_EQ(f.x(), std::min(screen.width() / 2 - 700 / 2, screen.width() - f.frameGeometry().width()));
     EXPECT_EQ(grid()->SortCol(), 0);
     EXPECT_EQ(grid()->SortDirection(), sdAscending);
     EXPECT_EQ(f.settings().ColWidths, defaultcolwidths());

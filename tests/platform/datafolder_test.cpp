@@ -72,6 +72,9 @@ TEST_F(DataFolderTest, FolderThatCannotBeMadeBesideAReadOnlyProgramIsReported)
 // disk sda.
 TEST_F(DataFolderTest, RemovableBlockDevicesAreFoundThroughTheirDisk)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Linux finds removable drives through sysfs";
+#endif
     const fs::path sys = temp.path() / "sys";
     const fs::path devices = sys / "devices";
     fs::create_directories(devices / "sdb" / "sdb1");

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
+#include "base/nativepath.h"
 #include "filebytes.h"
 #include "records/datafile.h"
 #include "tempfolder.h"
@@ -309,7 +312,7 @@ std::vector<std::string> namesin(const fs::path& folder)
 {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        names.push_back(utf8path(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -420,4 +423,29 @@ TEST_F(DataFileTest, FullDiskLeavesTheOldFilesAndNoTemporaryFile)
                 namesin(folder.path()), (std::vector<std::string> { "malvora.dat", "malvora.dat_bak" }));
         }
     }
+}
+
+// A folder whose name needs more than ASCII is the same folder for the save,
+// the backup and the load.
+TEST_F(DataFileTest, FolderWithLettersBeyondAsciiSavesAndLoadsBack)
+{
+    const std::string name = "J\u00F6rg's br\u00FChs \u20AC";
+    const std::string inner = utf8path(folder.path()) + "/" + name;
+    ASSERT_TRUE(fs::create_directory(nativepath(inner)));
+    const std::string datafile = inner + "/malvora.dat";
+    const RecordList list = brews(300, "Caf\xE9");
+    DataFile file(datafile);
+    ASSERT_TRUE(file.save(list, "Malt\r\nHops", true, messages));
+    ASSERT_TRUE(file.save(list, "Malt\r\nHops", true, messages));
+    EXPECT_TRUE(messages.shown.empty());
+
+    auto loaded = DataFile(datafile).load(messages);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->shoppinglist, "Malt\r\nHops");
+    ASSERT_EQ(loaded->records.size(), list.size());
+    for (std::size_t i = 0; i < list.size(); ++i)
+        EXPECT_EQ(std::memcmp(loaded->records[i].get(), list[i].get(), brewrecordsize), 0) << i;
+    EXPECT_EQ(filebytes::read(nativepath(backupname(datafile))), filebytes::read(nativepath(datafile)));
+    // The folder carries its name as written, not as the ANSI code page reads it.
+    EXPECT_EQ(namesin(folder.path()), std::vector<std::string> { name });
 }
