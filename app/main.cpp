@@ -51,13 +51,13 @@ int runexchange(int argc, char* argv[])
     Settings settings;
     WindowPlace place;
     readsettings(store, settings, place);
-    const CommandLineWorld world { [] {
-                                      const StartPaths paths = systemstartpaths();
-                                      return choosedatafilename(
-                                          paths.programdir, paths.appdatafolder, paths.removable)
-                                          .filename;
-                                  },
-        settings.MetricUnits, systemformatsettings() };
+    const CommandLineWorld world {
+        [] {
+            const StartPaths paths = systemstartpaths();
+            return choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
+        },
+        settings.MetricUnits, systemformatsettings()
+    };
     return runinterchangeoptions(parser, world, std::cout, std::cerr).value_or(0);
 }
 

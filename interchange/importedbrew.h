@@ -33,11 +33,6 @@ std::string fitansi(
 inline constexpr std::size_t notesmax = notessize - 1;
 inline constexpr std::size_t extractsmax = extractssize - 1;
 
-// Line breaks as the record's memos keep them: CR LF.
-std::string withcrlf(std::string_view text);
-// Line breaks as XML keeps them: LF.
-std::string withlf(std::string_view text);
-
 // What reading a file brings: the brews in file order, or what is wrong
 // with the file and on which line (1 for the first; 0 when no line applies).
 struct ImportResult {

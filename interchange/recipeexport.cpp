@@ -6,6 +6,7 @@
 
 #include "base/calendar.h"
 #include "base/codepage.h"
+#include "base/lineends.h"
 #include "interchange/exchangeunits.h"
 #include "interchange/importedbrew.h"
 #include "interchange/isodate.h"
@@ -199,7 +200,7 @@ BeerRecipe recipefromrecord(const tbaccrec& rec, bool metric)
         const std::string low = lowered(recipe.primingsugarname);
         recipe.forcedcarbonation = hasany(low, { "force", "co2", "keg" });
     }
-    recipe.notes = withlf(utf8(getnotesstring(rec)));
+    recipe.notes = unixlines(utf8(getnotesstring(rec)));
     recipe.tastenotes
         = writetastenotes({ rec.bottled, rec.minub, rec.maxub, rec.appearance, rec.aroma, rec.taste });
     if (rec.appearance != 0 || rec.aroma != 0 || rec.taste != 0)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/lineends.h"
 #include "interchange/exchangeunits.h"
 #include "interchange/isodate.h"
 #include "interchange/recipeexport.h"
@@ -109,7 +110,7 @@ void takefermentables(const BeerRecipe& recipe, bool metric, BrewFields& f, Prob
                 extracts += kgtext(*ferm.amount);
         }
     }
-    f.extracts = fittext(withcrlf(extracts), extractsmax, "Extracts", problems);
+    f.extracts = fittext(crlflines(extracts), extractsmax, "Extracts", problems);
     if (recipe.malvorafermentables)
         f.fermkgused = exchangeunits::fromkg(*recipe.malvorafermentables, metric);
     else if (extractweighed)
@@ -215,7 +216,7 @@ ImportedBrew brewfromrecipe(const BeerRecipe& recipe, bool metric, const FormatS
     std::string notes = recipe.notes;
     if (!othernotes.empty())
         notes += (notes.empty() ? "" : "\n\n") + othernotes;
-    f.notes = fittext(withcrlf(notes), notesmax, "Notes", problems);
+    f.notes = fittext(crlflines(notes), notesmax, "Notes", problems);
     if (recipe.abv)
         f.alc = *recipe.abv;
     return brew;
