@@ -5,6 +5,7 @@
 
 #include "base/paths.h"
 #include "dialogs/programinfo.h"
+#include "interchange/commandline.h"
 #include "platform/datafolder.h"
 #include "platform/qtext.h"
 #include "platform/startpaths.h"
@@ -71,6 +72,7 @@ CommandLine readcommandline(const QStringList& arguments)
     const QCommandLineOption paths("paths",
         QStringLiteral("Show where the data file, the knowledge base and the user guide are, and exit."));
     parser.addOptions({ help, version, paths });
+    addinterchangeoptions(parser);
     if (!parser.parse(arguments))
         return usagefault(program, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
@@ -82,6 +84,9 @@ CommandLine readcommandline(const QStringList& arguments)
         return answer(QString::fromLatin1(versiontext).arg(program, QString::fromLatin1(programversion)));
     CommandLine line;
     line.showpaths = parser.isSet(paths);
+    line.exchange = interchangeoptionset(parser);
+    if (line.showpaths && line.exchange)
+        return usagefault(program, QStringLiteral("--paths does not go with the export and import options"));
     return line;
 }
 

@@ -18,6 +18,7 @@ struct CommandLine {
     QString output; // for standard output
     QString error; // for standard error
     bool showpaths = false; // --paths: tell where the files are, then end
+    bool exchange = false; // an export or import option: run it without a window, then end
 };
 
 // Reads the arguments, the program's own name first.

@@ -1,9 +1,14 @@
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <iostream>
 
 #include "app/commandline.h"
+#include "interchange/commandline.h"
+#include "mainform/settings.h"
 #include "mainform/tform1.h"
+#include "platform/datafolder.h"
 #include "platform/guardedapplication.h"
 #include "platform/qtclock.h"
 #include "platform/qtext.h"
@@ -35,6 +40,29 @@ void setnames()
     QCoreApplication::setApplicationName("Malvora");
 }
 
+// The exchange options run without a window, a display or the single-instance
+// lock, so that they work beside an open window; the data file is only read.
+int runexchange(int argc, char* argv[])
+{
+    QCoreApplication core(argc, argv);
+    setnames();
+    QCommandLineParser parser;
+    addinterchangeoptions(parser);
+    parser.parse(core.arguments()); // readcommandline() has checked them
+    QtSettingsStore store;
+    Settings settings;
+    WindowPlace place;
+    readsettings(store, settings, place);
+    const CommandLineWorld world {
+        [] {
+            const StartPaths paths = systemstartpaths();
+            return choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
+        },
+        settings.MetricUnits, systemformatsettings()
+    };
+    return runinterchangeoptions(parser, world, std::cout, std::cerr).value_or(0);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -46,6 +74,8 @@ int main(int argc, char* argv[])
     print(stderr, line.error);
     if (line.exitnow)
         return line.exitcode;
+    if (line.exchange)
+        return runexchange(argc, argv);
     if (line.showpaths) {
         QCoreApplication core(argc, argv);
         setnames();

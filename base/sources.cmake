@@ -10,6 +10,7 @@ list(APPEND MALVORA_CORE_SOURCES
   base/decimaldigits.cpp
   base/formatsettings.cpp
   base/keyfilter.cpp
+  base/lineends.cpp
   base/localeformat.cpp
   base/nativepath.cpp
   base/paths.cpp

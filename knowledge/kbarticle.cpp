@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "base/lineends.h"
 #include "base/nativepath.h"
 #include "base/valueparse.h"
 #include "knowledge/fragments.h"
@@ -33,23 +34,6 @@ std::string readtoseparator(std::istream& in)
         }
     }
     return collected;
-}
-
-// CR LF and lone CR become '\n'.
-std::string unixlines(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            out += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 // The heading block: the lines down to the first blank one (spaces only),

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "mainform/settings.h"
 #include "records/brandtally.h"

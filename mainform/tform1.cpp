@@ -19,6 +19,7 @@
 
 #include "base/messages.h"
 #include "conversions/conversionstab.h"
+#include "interchange/interchangecommands.h"
 #include "knowledge/knowledgetab.h"
 #include "mainform/brewstab.h"
 #include "mainform/linkstab.h"
@@ -60,6 +61,7 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     QWidget::setTabOrder(brews_->searchbutton(), pc_->tabBar());
     connectcommands();
     createhistory();
+    new InterchangeCommands(*this, messages_, formatsettings_);
     FormCreate(services.paths);
 }
 

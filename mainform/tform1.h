@@ -77,6 +77,12 @@ public:
     void editbrew(int position);
     // Writes the brews and the shopping list to the data file now.
     void save();
+    // The list position of the selected brew; out of range when the list is
+    // empty.
+    int selectedposition() const;
+    // Adds brews at the end of the list as one step that one undo takes back
+    // (an import), selects the first of them and saves the data file.
+    void addbrews(const std::vector<BrewFields>& brews);
     // Brews were deleted since the last save.
     bool listmodified() const { return listmodified_; }
 

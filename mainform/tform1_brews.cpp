@@ -33,6 +33,26 @@ void TForm1::Addaccount1Click()
     });
 }
 
+int TForm1::selectedposition() const
+{
+    return brews_->selectedposition();
+}
+
+// Adds brews from elsewhere (an import) as one step that one undo takes back.
+void TForm1::addbrews(const std::vector<BrewFields>& brews)
+{
+    if (brews.empty())
+        return;
+    const int first = int(brews_->records().size());
+    std::vector<std::unique_ptr<tbaccrec>> added;
+    for (const BrewFields& fields : brews)
+        added.push_back(makerecord(fields));
+    const QString text = brews.size() == 1 ? QString() : tr("import of %1 brews").arg(brews.size());
+    undostack_->push(new AddBrewsCommand(brewlist(), std::move(added), text));
+    brews_->selectposition(first);
+    save();
+}
+
 // On the Cellar tab the command edits the Cellar's selected brew.
 void TForm1::Editaccount1Click()
 {

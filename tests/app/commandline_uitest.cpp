@@ -58,6 +58,18 @@ TEST(CommandLine, NoOptionsStartsTheWindow)
     EXPECT_TRUE(readcommandline({ "malvora", "--paths" }).showpaths);
 }
 
+TEST(CommandLine, ExportAndImportOptionsRunWithoutTheWindow)
+{
+    const CommandLine line = readcommandline({ "malvora", "--data", "b.dat", "--export-beerxml", "b.xml" });
+    EXPECT_FALSE(line.exitnow);
+    EXPECT_TRUE(line.exchange);
+    EXPECT_FALSE(readcommandline({ "malvora" }).exchange);
+    EXPECT_TRUE(readcommandline({ "malvora", "--help" }).output.contains("--import-preview <file>"));
+    const CommandLine both = readcommandline({ "malvora", "--paths", "--export-csv", "b.csv" });
+    EXPECT_EQ(both.exitcode, 2);
+    EXPECT_TRUE(both.error.contains("--paths does not go with")) << both.error.toStdString();
+}
+
 TEST(CommandLine, PathsNameTheInstalledFilesAndMarkMissingOnes)
 {
     TempFolder temp;

@@ -81,7 +81,7 @@ TEST_F(CommandsTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
     for (QAction* menu : form->menuBar()->actions())
         menus << menu->text();
     EXPECT_EQ(menus, (QStringList { "&File", "&Edit", "Reports", "&View", "&Help" }));
-    EXPECT_EQ(menu("Reports1")->actions().size(), 7);
+    EXPECT_EQ(menu("Reports1")->actions().size(), 8); // with "Export as BeerXML file..."
 }
 
 TEST_F(CommandsTest, ToolbarButtonsShareTheMenuActions)

@@ -1,0 +1,39 @@
+// The exchange from the command line, for scripts and backups: no window, the
+// data file only read (never written, never locked), so it runs beside an
+// open Malvora window.
+//
+//   malvora --export-beerxml OUT.xml   the brews as BeerXML
+//   malvora --export-csv OUT.csv       the brews as the CSV export
+//   malvora --import-preview FILE      what an import of FILE would add, one
+//                                      tab-separated line per brew
+//   --data FILE                        these brews instead of the user's
+//
+// Status 0 when done; 1 with the reason on standard error.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "base/formatsettings.h"
+
+class QCommandLineParser;
+
+// What a run needs from the program around it.
+struct CommandLineWorld {
+    std::function<std::string()> datafilename; // the user's data file
+    bool metric = true; // MetricUnits
+    FormatSettings fs;
+};
+
+// Adds the options to a parser.
+void addinterchangeoptions(QCommandLineParser& parser);
+// True when the parser found one of them: the program then runs them
+// instead of opening its window.
+bool interchangeoptionset(const QCommandLineParser& parser);
+
+// Runs the options the parser found; nothing (no value) when none of them
+// was given, else the exit status.
+std::optional<int> runinterchangeoptions(
+    const QCommandLineParser& parser, const CommandLineWorld& world, std::ostream& out, std::ostream& err);

@@ -1,0 +1,25 @@
+// Reading a file of brews to import: BeerXML or a CSV export, told apart by
+// their content.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/formatsettings.h"
+#include "interchange/importedbrew.h"
+
+class QByteArray;
+
+// Files above this size are refused unread: 512 MiB holds well over 100,000
+// brews in either format.
+inline constexpr std::int64_t importsizelimit = std::int64_t(512) << 20;
+
+// The brews of a document held in memory. `metric` says which units the
+// brews get; `fs` reads the CSV numbers and dates and BeerXML's DATE.
+ImportResult readimportdata(const QByteArray& data, bool metric, const FormatSettings& fs);
+
+// The brews of the file at `path`.
+ImportResult readimportfile(const std::string& path, bool metric, const FormatSettings& fs);
+
+// The message for a failed read: the file's name, the line, and what is wrong.
+std::string importerrortext(const std::string& path, const ImportResult& result);

@@ -1,0 +1,141 @@
+#include "interchange/interchangecommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "base/messages.h"
+#include "base/paths.h"
+#include "interchange/beerxmlwriter.h"
+#include "interchange/importfile.h"
+#include "interchange/importpreview.h"
+#include "mainform/tform1.h"
+#include "platform/qtext.h"
+
+namespace {
+
+// The busy cursor for as long as it lives.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+QAction* makeaction(QObject* owner, const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(name);
+    return action;
+}
+
+// The folder the data file is in: where the file dialogs start.
+QString datafolder(const TForm1& window)
+{
+    return QFileInfo(toqs(window.datafilename())).absolutePath();
+}
+
+std::string brewcount(std::size_t count)
+{
+    return count == 1 ? "1 brew" : std::to_string(count) + " brews";
+}
+
+} // namespace
+
+InterchangeCommands::InterchangeCommands(TForm1& window, Messages& messages, const FormatSettings& fs)
+    : QObject(&window)
+    , window_(window)
+    , messages_(messages)
+    , fs_(fs)
+{
+    const MainCommands& c = window.commands();
+    Importbrews1 = makeaction(&window, "Importbrews1", tr("Import brews..."));
+    QAction* first = c.filemenu->actions().value(0);
+    c.filemenu->insertAction(first, Importbrews1);
+    c.filemenu->insertSeparator(first)->setObjectName("Nimport");
+    beerxmlitem = makeaction(&window, "beerxmlitem", tr("Export as BeerXML file..."));
+    const QList<QAction*> reports = c.Reports1->actions();
+    const qsizetype csv = reports.indexOf(c.brewlistcsvitem);
+    c.Reports1->insertAction(reports.value(csv + 1), beerxmlitem);
+    connect(Importbrews1, &QAction::triggered, this, &InterchangeCommands::Importbrews1Click);
+    connect(beerxmlitem, &QAction::triggered, this, &InterchangeCommands::beerxmlitemClick);
+}
+
+void InterchangeCommands::beerxmlitemClick()
+{
+    const RecordList& records = window_.records();
+    if (records.empty()) {
+        messages_.showmsg("There are no brews to export. Add a brew record first.");
+        return;
+    }
+    std::vector<const tbaccrec*> brews;
+    const int selected = window_.selectedposition();
+    if (records.size() > 1 && selected >= 0 && selected < int(records.size())) {
+        const tbaccrec& one = *records[std::size_t(selected)];
+        const Answer answer
+            = messages_.askyesnocancel("Export all " + brewcount(records.size()) + " as BeerXML?",
+                "Yes exports every brew in the list; No exports only the selected brew, No. "
+                    + std::to_string(one.num) + ".");
+        if (answer == Answer::cancel)
+            return;
+        if (answer == Answer::no)
+            brews.push_back(&one);
+    }
+    if (brews.empty())
+        for (const auto& rec : records)
+            brews.push_back(rec.get());
+    const QString chosen = QFileDialog::getSaveFileName(&window_, tr("Export as BeerXML file"),
+        datafolder(window_) + "/malvora.xml", tr("BeerXML files (*.xml *.XML)"));
+    if (chosen.isEmpty())
+        return;
+    const std::string path = beerxmlfilename(fromqs(chosen));
+    std::string error;
+    bool written = false;
+    {
+        BusyCursor busy;
+        written = writebeerxmlfile(path, brews, window_.settings().MetricUnits, error);
+    }
+    if (!written) {
+        messages_.showmsg("Could not write the BeerXML file \"" + path + "\".", error);
+        return;
+    }
+    window_.setstatustext(tr("%1 exported to %2").arg(toqs(brewcount(brews.size())), toqs(path)));
+}
+
+void InterchangeCommands::Importbrews1Click()
+{
+    const QString chosen = QFileDialog::getOpenFileName(&window_, tr("Import brews"), datafolder(window_),
+        tr("BeerXML or CSV files (*.xml *.XML *.csv *.CSV);;All files (*)"));
+    if (chosen.isEmpty())
+        return;
+    const std::string path = fromqs(chosen);
+    ImportResult read;
+    {
+        BusyCursor busy;
+        read = readimportfile(path, window_.settings().MetricUnits, fs_);
+    }
+    if (!read.ok()) {
+        messages_.showmsg("Nothing was imported.", importerrortext(path, read));
+        return;
+    }
+    if (read.brews.empty()) {
+        messages_.showmsg(
+            "Nothing was imported.", "\"" + fromqs(QFileInfo(chosen).fileName()) + "\" holds no brews.");
+        return;
+    }
+    ImportPlan plan = planimport(std::move(read.brews), window_.records());
+    TImportPreview preview(QFileInfo(chosen).fileName(), plan, window_.records(), fs_, &window_);
+    if (preview.exec() != QDialog::Accepted)
+        return;
+    std::vector<BrewFields> added;
+    for (PlannedBrew& planned : plan)
+        if (planned.checked) {
+            planned.brew.fields.num = planned.number;
+            added.push_back(std::move(planned.brew.fields));
+        }
+    window_.addbrews(added);
+    window_.setstatustext(tr("%1 imported").arg(toqs(brewcount(added.size()))));
+}
