@@ -7,7 +7,7 @@
 
 #include "interchange/beerxmlreader.h"
 #include "interchangefixture.h"
-#include "records/tempfolder.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "interchange/commandline.h"
 #include "interchangefixture.h"
-#include "records/tempfolder.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 

@@ -3,11 +3,12 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTableView>
 
 #include "interchange/importpreview.h"
 #include "interchangefixture.h"
-#include "mainform/mainwindow.h"
+#include "tests/support/mainwindow.h"
 
 namespace {
 
@@ -21,7 +22,13 @@ protected:
         modals.callOnTimeout([this, file, act] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                dialog->selectFile(QString::fromStdString(file));
+                // The name is typed into the box, as a user would: selectFile()
+                // leaves the box alone while it has the focus.
+                const QFileInfo chosen(QString::fromStdString(file));
+                dialog->setDirectory(chosen.absolutePath());
+                dialog->selectFile(chosen.fileName());
+                if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                    name->setText(chosen.fileName());
                 static_cast<QDialog*>(dialog)->accept();
             } else if (auto* preview = qobject_cast<TImportPreview*>(modal)) {
                 ++previews;

@@ -3,6 +3,7 @@
 #include "interchange/csvimport.h"
 #include "interchange/importplan.h"
 #include "interchangefixture.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 
