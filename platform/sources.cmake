@@ -1,13 +1,14 @@
 # The adapters to the operating system and to Qt.
 list(APPEND MALVORA_CORE_SOURCES
   platform/datafolder.cpp
-  platform/instancefolder.cpp
 )
-# The file layer of the system the build is for.
+# The file layer of the system the build is for. The single-instance folder
+# rests on POSIX owners and modes; on Windows the lock goes to the user's own
+# temp folder.
 if(WIN32)
   list(APPEND MALVORA_CORE_SOURCES platform/windowsfileops.cpp)
 else()
-  list(APPEND MALVORA_CORE_SOURCES platform/posixfileops.cpp)
+  list(APPEND MALVORA_CORE_SOURCES platform/posixfileops.cpp platform/instancefolder.cpp)
 endif()
 list(APPEND MALVORA_UI_SOURCES
   platform/qtext.cpp

@@ -1,3 +1,5 @@
+// The single-instance folder rests on POSIX owners and modes: Linux only.
+#ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,3 +72,5 @@ TEST_F(InstanceFolderTest, NoFolderToBeHadGivesAReason)
 }
 
 } // namespace
+
+#endif // _WIN32
