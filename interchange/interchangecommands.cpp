@@ -12,18 +12,10 @@
 #include "interchange/importfile.h"
 #include "interchange/importpreview.h"
 #include "mainform/tform1.h"
+#include "platform/busycursor.h"
 #include "platform/qtext.h"
 
 namespace {
-
-// The busy cursor for as long as it lives.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QAction* makeaction(QObject* owner, const char* name, const QString& caption)
 {

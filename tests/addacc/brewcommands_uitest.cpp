@@ -20,17 +20,6 @@ namespace {
 
 class BrewCommandsTest : public MainWindowTest {
 protected:
-    int editorsopened = 0;
-
-    // Acts on the editor once the command has shown it.
-    void oneditor(std::function<void(Taddform&)> act)
-    {
-        onmodal<Taddform>([this, act](Taddform& editor) {
-            ++editorsopened;
-            act(editor);
-        });
-    }
-
     void startwith(std::initializer_list<int> numbers)
     {
         std::vector<BrewFields> brews;
