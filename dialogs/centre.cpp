@@ -5,7 +5,10 @@
 
 void centreonscreen(QWidget* dialog)
 {
-    dialog->adjustSize();
+    // A dialog given a size of its own keeps it; the others take the size
+    // their contents ask for.
+    if (!dialog->testAttribute(Qt::WA_Resized))
+        dialog->adjustSize();
     const QWidget* owner = dialog->parentWidget();
     const QScreen* screen = owner ? owner->screen() : dialog->screen();
     if (!screen)

@@ -1,4 +1,5 @@
-// Places a dialog in the middle of the screen it will appear on.
+// Places a dialog in the middle of the screen it will appear on, at the
+// size it was given or, when it was given none, the size its contents ask for.
 #pragma once
 
 class QWidget;

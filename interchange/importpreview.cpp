@@ -214,6 +214,7 @@ TImportPreview::TImportPreview(
     layout->addWidget(headinglabel);
     layout->addWidget(previewgrid, 1);
     layout->addLayout(buttons);
+    // Room for every column and a dozen brews.
     resize(820, 420);
     checkschanged();
     centreonscreen(this);

@@ -1,5 +1,7 @@
 #include "platform/colourscheme.h"
 
+#include "platform/fusionstyle.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
@@ -15,10 +17,17 @@ const QString& desktopstyle()
 }
 bool schemeapplied = false;
 
-void setstyle(const QString& name)
+void setdesktopstyle()
 {
-    if (QApplication::style()->name().compare(name, Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(name);
+    if (QApplication::style()->name().compare(desktopstyle(), Qt::CaseInsensitive) != 0
+        || isfusionstyle(QApplication::style()))
+        QApplication::setStyle(desktopstyle());
+}
+
+void setfusionstyle()
+{
+    if (!isfusionstyle(QApplication::style()))
+        QApplication::setStyle(createfusionstyle());
 }
 
 } // namespace
@@ -63,16 +72,16 @@ void applycolourscheme(ColourScheme scheme)
     case ColourScheme::desktop:
         // An empty palette follows the desktop's again, changes included.
         if (schemeapplied) {
-            setstyle(desktopstyle());
+            setdesktopstyle();
             QApplication::setPalette(QPalette());
         }
         break;
     case ColourScheme::light:
-        setstyle(QStringLiteral("Fusion"));
+        setfusionstyle();
         QApplication::setPalette(QApplication::style()->standardPalette());
         break;
     case ColourScheme::dark:
-        setstyle(QStringLiteral("Fusion"));
+        setfusionstyle();
         QApplication::setPalette(darkpalette());
         break;
     }

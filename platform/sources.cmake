@@ -18,6 +18,7 @@ list(APPEND MALVORA_UI_SOURCES
   platform/guardedapplication.cpp
   platform/slotguard.cpp
   platform/colourscheme.cpp
+  platform/fusionstyle.cpp
   platform/digitvalidator.cpp
   platform/linklabel.cpp
   platform/qtsettingsstore.cpp

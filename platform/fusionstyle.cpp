@@ -1,0 +1,72 @@
+#include "platform/fusionstyle.h"
+
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+#include "base/contrast.h"
+
+namespace {
+
+// What a control's outline needs to stand out from what is around it.
+constexpr double outlinecontrast = 3.0;
+
+Rgb torgb(const QColor& c)
+{
+    return { c.red(), c.green(), c.blue() };
+}
+
+// Half-way between the text and the base, taken as far from the base as it
+// must go to show.
+QColor framecolour(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const Rgb middle { (base.red() + text.red()) / 2, (base.green() + text.green()) / 2,
+        (base.blue() + text.blue()) / 2 };
+    const Rgb frame = readablecolour(middle, torgb(base), outlinecontrast);
+    return { frame.r, frame.g, frame.b };
+}
+
+class FusionStyle : public QProxyStyle {
+public:
+    FusionStyle()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    {
+        setObjectName(QStringLiteral("malvorafusion"));
+    }
+
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Fusion draws a list's check boxes through the check box of a button.
+        if (element == PE_IndicatorCheckBox && option->palette.color(QPalette::Base).lightness() < 128)
+            drawframe(option, painter);
+    }
+
+private:
+    // Over Fusion's own frame, on the same half-pixel lines.
+    static void drawframe(const QStyleOption* option, QPainter* painter)
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->translate(0.5, 0.5);
+        painter->setPen(framecolour(option->palette));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+} // namespace
+
+QStyle* createfusionstyle()
+{
+    return new FusionStyle;
+}
+
+bool isfusionstyle(const QStyle* style)
+{
+    return dynamic_cast<const FusionStyle*>(style) != nullptr;
+}

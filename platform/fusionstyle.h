@@ -1,0 +1,14 @@
+// The style of the program's own colour schemes: Qt's Fusion, with the frame
+// of a check box drawn so that it shows on a dark base as well. Fusion frames
+// a check box in a shade of the window colour, which on a dark palette is
+// nearly the colour of a list's rows: an unchecked box there was all but
+// invisible.
+#pragma once
+
+class QStyle;
+
+// A new Fusion style with readable check box frames; the caller owns it.
+QStyle* createfusionstyle();
+
+// True when the application's style is one made by createfusionstyle().
+bool isfusionstyle(const QStyle* style);

@@ -1,0 +1,71 @@
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "base/contrast.h"
+#include "platform/colourscheme.h"
+#include "platform/fusionstyle.h"
+
+namespace {
+
+// The strongest contrast between the base and any pixel of an unchecked
+// list check box drawn on it: how well the box shows.
+double uncheckedboxcontrast(const QStyle& style, const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    QImage image(24, 24, QImage::Format_RGB32);
+    image.fill(base);
+    QStyleOptionViewItem option;
+    option.rect = QRect(4, 4, 16, 16);
+    option.palette = palette;
+    option.state = QStyle::State_Enabled | QStyle::State_Off;
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    option.checkState = Qt::Unchecked;
+    {
+        QPainter painter(&image);
+        style.drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &option, &painter);
+    }
+    double strongest = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            strongest = std::max(strongest,
+                contrastratio({ pixel.red(), pixel.green(), pixel.blue() }, { base.red(), base.green(), base.blue() }));
+        }
+    return strongest;
+}
+
+TEST(FusionStyle, AnUncheckedListBoxShowsOnTheDarkPalette)
+{
+    const std::unique_ptr<QStyle> style(createfusionstyle());
+    EXPECT_GE(uncheckedboxcontrast(*style, darkpalette()), 3.0);
+    // Qt's own Fusion is what left the box all but invisible.
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create("Fusion"));
+    EXPECT_LT(uncheckedboxcontrast(*plain, darkpalette()), 1.5);
+}
+
+TEST(FusionStyle, TheLightPaletteIsDrawnAsFusionDrawsIt)
+{
+    const std::unique_ptr<QStyle> style(createfusionstyle());
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create("Fusion"));
+    const QPalette light = plain->standardPalette();
+    EXPECT_EQ(uncheckedboxcontrast(*style, light), uncheckedboxcontrast(*plain, light));
+}
+
+TEST(FusionStyle, TheSchemesPutTheStyleOnAndTakeItOff)
+{
+    applycolourscheme(ColourScheme::dark);
+    EXPECT_TRUE(isfusionstyle(QApplication::style()));
+    applycolourscheme(ColourScheme::light);
+    EXPECT_TRUE(isfusionstyle(QApplication::style()));
+    applycolourscheme(ColourScheme::desktop);
+    EXPECT_FALSE(isfusionstyle(QApplication::style()));
+}
+
+} // namespace
