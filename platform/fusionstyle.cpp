@@ -36,8 +36,8 @@ public:
         setObjectName(QStringLiteral("malvorafusion"));
     }
 
-    void drawPrimitive(
-        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
     {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         // Fusion draws a list's check boxes through the check box of a button.

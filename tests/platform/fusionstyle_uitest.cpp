@@ -36,7 +36,8 @@ double uncheckedboxcontrast(const QStyle& style, const QPalette& palette)
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             strongest = std::max(strongest,
-                contrastratio({ pixel.red(), pixel.green(), pixel.blue() }, { base.red(), base.green(), base.blue() }));
+                contrastratio(
+                    { pixel.red(), pixel.green(), pixel.blue() }, { base.red(), base.green(), base.blue() }));
         }
     return strongest;
 }
