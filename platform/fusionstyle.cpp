@@ -41,7 +41,8 @@ public:
     {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         // Fusion draws a list's check boxes through the check box of a button.
-        if (element == PE_IndicatorCheckBox && option->palette.color(QPalette::Base).lightness() < 128)
+        // A disabled box keeps Fusion's faint frame, which says it is disabled.
+        if (element == PE_IndicatorCheckBox && option->state.testFlag(State_Enabled))
             drawframe(option, painter);
     }
 

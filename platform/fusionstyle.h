@@ -1,8 +1,8 @@
 // The style of the program's own colour schemes: Qt's Fusion, with the frame
-// of a check box drawn so that it shows on a dark base as well. Fusion frames
-// a check box in a shade of the window colour, which on a dark palette is
-// nearly the colour of a list's rows: an unchecked box there was all but
-// invisible.
+// of a check box drawn so that it shows. Fusion frames a check box in a shade
+// of the window colour, which on a dark palette is nearly the colour of a
+// list's rows (an unchecked box there was all but invisible) and on a light
+// one a pale grey on white.
 #pragma once
 
 class QStyle;

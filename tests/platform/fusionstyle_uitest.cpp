@@ -16,7 +16,7 @@ namespace {
 
 // The strongest contrast between the base and any pixel of an unchecked
 // list check box drawn on it: how well the box shows.
-double uncheckedboxcontrast(const QStyle& style, const QPalette& palette)
+double uncheckedboxcontrast(const QStyle& style, const QPalette& palette, bool enabled = true)
 {
     const QColor base = palette.color(QPalette::Base);
     QImage image(24, 24, QImage::Format_RGB32);
@@ -24,7 +24,8 @@ double uncheckedboxcontrast(const QStyle& style, const QPalette& palette)
     QStyleOptionViewItem option;
     option.rect = QRect(4, 4, 16, 16);
     option.palette = palette;
-    option.state = QStyle::State_Enabled | QStyle::State_Off;
+    option.state = QStyle::State_Off;
+    option.state.setFlag(QStyle::State_Enabled, enabled);
     option.features = QStyleOptionViewItem::HasCheckIndicator;
     option.checkState = Qt::Unchecked;
     {
@@ -42,21 +43,18 @@ double uncheckedboxcontrast(const QStyle& style, const QPalette& palette)
     return strongest;
 }
 
-TEST(FusionStyle, AnUncheckedListBoxShowsOnTheDarkPalette)
+TEST(FusionStyle, AnUncheckedListBoxShowsOnTheDarkAndTheLightPalette)
 {
     const std::unique_ptr<QStyle> style(createfusionstyle());
+    // Qt's own Fusion is what left the box faint, and all but invisible on the dark palette.
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create("Fusion"));
     EXPECT_GE(uncheckedboxcontrast(*style, darkpalette()), 3.0);
-    // Qt's own Fusion is what left the box all but invisible.
-    const std::unique_ptr<QStyle> plain(QStyleFactory::create("Fusion"));
     EXPECT_LT(uncheckedboxcontrast(*plain, darkpalette()), 1.5);
-}
-
-TEST(FusionStyle, TheLightPaletteIsDrawnAsFusionDrawsIt)
-{
-    const std::unique_ptr<QStyle> style(createfusionstyle());
-    const std::unique_ptr<QStyle> plain(QStyleFactory::create("Fusion"));
     const QPalette light = plain->standardPalette();
-    EXPECT_EQ(uncheckedboxcontrast(*style, light), uncheckedboxcontrast(*plain, light));
+    EXPECT_GE(uncheckedboxcontrast(*style, light), 3.0);
+    EXPECT_LT(uncheckedboxcontrast(*plain, light), 3.0);
+    // A disabled box keeps Fusion's faint frame.
+    EXPECT_EQ(uncheckedboxcontrast(*style, light, false), uncheckedboxcontrast(*plain, light, false));
 }
 
 TEST(FusionStyle, TheSchemesPutTheStyleOnAndTakeItOff)
