@@ -1,11 +1,10 @@
 #include "platform/colourscheme.h"
 
-#include "platform/fusionstyle.h"
-
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
-#include <QStyleFactory>
+
+#include "platform/fusionstyle.h"
 
 namespace {
 
