@@ -155,9 +155,7 @@ int main(int argc, char* argv[])
     brews.reserve(count);
     for (int i = 0; i < count; ++i)
         createnewrec(brews, fullbenchbrew(i));
-    std::vector<const tbaccrec*> all;
-    for (const auto& rec : brews)
-        all.push_back(rec.get());
+    const std::vector<const tbaccrec*> all = brewpointers(brews);
     const FormatSettings fs;
     std::printf("%d brews\n", count);
 

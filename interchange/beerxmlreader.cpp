@@ -86,32 +86,34 @@ private:
         }
         return { tag_, static_cast<std::size_t>(size) };
     }
-    std::string text()
+    QString elementtext() { return xml_.readElementText(QXmlStreamReader::IncludeChildElements).trimmed(); }
+    std::string text() { return elementtext().toStdString(); }
+    static void unreadable(std::string_view tag, const QString& value, BeerRecipe& r)
     {
-        return xml_.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().toStdString();
+        r.unreadable.push_back(std::string(tag) + " \"" + value.left(40).toStdString() + "\"");
     }
     std::optional<double> number(std::string_view tag, BeerRecipe& r)
     {
-        const QString value = xml_.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        const QString value = elementtext();
         if (value.isEmpty())
             return std::nullopt;
         bool ok = false;
         const double result = value.toDouble(&ok);
         if (ok && std::isfinite(result))
             return result;
-        r.unreadable.push_back(std::string(tag) + " \"" + value.left(40).toStdString() + "\"");
+        unreadable(tag, value, r);
         return std::nullopt;
     }
     std::optional<bool> boolean(std::string_view tag, BeerRecipe& r)
     {
-        const QString value = xml_.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        const QString value = elementtext();
         if (value.isEmpty())
             return std::nullopt;
         if (value.compare(u"TRUE", Qt::CaseInsensitive) == 0 || value == u"1")
             return true;
         if (value.compare(u"FALSE", Qt::CaseInsensitive) == 0 || value == u"0")
             return false;
-        r.unreadable.push_back(std::string(tag) + " \"" + value.left(40).toStdString() + "\"");
+        unreadable(tag, value, r);
         return std::nullopt;
     }
     template <typename ReadOne> void records(std::string_view name, ReadOne readone)

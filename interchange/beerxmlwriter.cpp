@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+#include "base/paths.h"
 #include "interchange/recipeexport.h"
 
 namespace {
@@ -173,6 +174,15 @@ private:
 
 } // namespace
 
+std::vector<const tbaccrec*> brewpointers(const RecordList& list)
+{
+    std::vector<const tbaccrec*> brews;
+    brews.reserve(list.size());
+    for (const auto& rec : list)
+        brews.push_back(rec.get());
+    return brews;
+}
+
 bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, bool metric)
 {
     // The writer writes into memory, which goes to the device in large
@@ -220,9 +230,7 @@ bool writebeerxmlfile(
 
 std::string beerxmlfilename(const std::string& chosen)
 {
-    const QString name = QString::fromStdString(chosen);
-    const qsizetype slash = name.lastIndexOf('/');
-    if (name.mid(slash + 1).endsWith(".xml", Qt::CaseInsensitive))
+    if (QString::fromStdString(splitpath(chosen).name).endsWith(u".xml", Qt::CaseInsensitive))
         return chosen;
     return chosen + ".xml";
 }

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "records/recordlist.h"
 #include "records/tbaccrec.h"
 
 class QIODevice;
+
+// Every brew of the list, in list order, as the writers below take them.
+std::vector<const tbaccrec*> brewpointers(const RecordList& list);
 
 // Writes the document for the brews, in the given order. `metric` says
 // which units their amounts were typed in. False when the device failed.

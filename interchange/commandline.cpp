@@ -2,8 +2,6 @@
 
 #include <QCommandLineParser>
 
-#include <fstream>
-
 #include "base/messages.h"
 #include "interchange/beerxmlwriter.h"
 #include "interchange/importfile.h"
@@ -29,12 +27,10 @@ public:
     void showmsg(const std::string& message, const std::string& detail, const std::string&) override
     {
         err_ << message << (detail.empty() ? "" : "\n" + detail) << '\n';
-        shown = true;
     }
     bool askyesno(const std::string&, const std::string&) override { return false; }
     Answer askyesnocancel(const std::string&, const std::string&) override { return Answer::no; }
     void plainmsg(const std::string& text) override { showmsg(text, {}, {}); }
-    bool shown = false;
 
 private:
     std::ostream& err_;
@@ -80,9 +76,7 @@ int exportbrews(const QCommandLineParser& parser, const RecordList& brews, const
     StreamMessages& messages)
 {
     if (parser.isSet(exportbeerxml)) {
-        std::vector<const tbaccrec*> all;
-        for (const auto& rec : brews)
-            all.push_back(rec.get());
+        const std::vector<const tbaccrec*> all = brewpointers(brews);
         const std::string path = parser.value(exportbeerxml).toStdString();
         std::string error;
         if (!writebeerxmlfile(path, all, world.metric, error)) {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cctype>
 
-#include "base/calendar.h"
 #include "base/codepage.h"
+#include "base/lineends.h"
 #include "base/valueparse.h"
 #include "interchange/isodate.h"
 #include "reports/csvexport.h"
@@ -46,15 +46,18 @@ enum Column {
 };
 
 // The export's headings, in column order.
-std::array<std::string_view, columncount> headings()
+const std::array<std::string_view, columncount>& headings()
 {
-    std::array<std::string_view, columncount> names;
-    std::string_view rest = csvheader;
-    for (std::string_view& name : names) {
-        const std::size_t comma = rest.find(',');
-        name = rest.substr(0, comma);
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-    }
+    static const std::array<std::string_view, columncount> names = [] {
+        std::array<std::string_view, columncount> split;
+        std::string_view rest = csvheader;
+        for (std::string_view& name : split) {
+            const std::size_t comma = rest.find(',');
+            name = rest.substr(0, comma);
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+        return split;
+    }();
     return names;
 }
 
@@ -74,7 +77,6 @@ public:
     {
     }
     bool atend() const { return pos_ >= text_.size(); }
-    std::size_t line() const { return line_; }
 
     // The next record's fields; blank lines are passed over.
     std::vector<std::string> next()
@@ -184,35 +186,30 @@ private:
         brew_.problems.push_back(
             std::string(headings()[col]) + " \"" + ansitoutf8(raw(col)) + "\" could not be read");
     }
-    std::int32_t integer(Column col, std::int32_t notgiven)
+    // The column's value, or `notgiven` when it is empty or cannot be read.
+    template <typename T, typename Parse> T value(Column col, T notgiven, Parse parse)
     {
-        const std::string value = strip(raw(col));
-        std::int32_t result = notgiven;
-        if (!value.empty() && !parseint(value, result)) {
+        const std::string text = strip(raw(col));
+        T result = notgiven;
+        if (!text.empty() && !parse(text, result)) {
             unreadable(col);
             return notgiven;
         }
         return result;
     }
+    std::int32_t integer(Column col, std::int32_t notgiven)
+    {
+        return value(col, notgiven, [](const std::string& t, std::int32_t& r) { return parseint(t, r); });
+    }
     double real(Column col)
     {
-        const std::string value = strip(raw(col));
-        double result = notgivenreal;
-        if (!value.empty() && !parsereal(value, fs_, result)) {
-            unreadable(col);
-            return notgivenreal;
-        }
-        return result;
+        return value(
+            col, notgivenreal, [&](const std::string& t, double& r) { return parsereal(t, fs_, r); });
     }
     TDateTime date(Column col)
     {
-        const std::string value = strip(raw(col));
-        TDateTime result = nodate;
-        if (!value.empty() && !parsedate(value, fs_, result) && !parseisodate(value, result)) {
-            unreadable(col);
-            return nodate;
-        }
-        return result;
+        return value(col, nodate,
+            [&](const std::string& t, TDateTime& r) { return parsedate(t, fs_, r) || parseisodate(t, r); });
     }
     std::int32_t kind()
     {
@@ -236,15 +233,13 @@ private:
 void CsvBrew::additives()
 {
     std::vector<std::string> parts;
-    std::string_view rest = raw(coladditives);
-    while (!rest.empty() || parts.empty()) {
-        const std::size_t cr = rest.find_first_of("\r\n");
-        parts.emplace_back(rest.substr(0, cr));
-        if (cr == std::string_view::npos)
+    const std::string lines = unixlines(raw(coladditives));
+    for (std::size_t from = 0;;) {
+        const std::size_t end = lines.find('\n', from);
+        parts.emplace_back(lines.substr(from, end - from));
+        if (end == std::string::npos)
             break;
-        rest = rest.substr(cr + (rest.compare(cr, 2, "\r\n") == 0 ? 2 : 1));
-        if (rest.empty())
-            parts.emplace_back();
+        from = end + 1;
     }
     for (std::size_t i = 5; i < parts.size(); ++i)
         if (!parts[i].empty())
@@ -285,9 +280,9 @@ ImportedBrew CsvBrew::read()
     f.appearance = integer(colappearance, 0);
     f.aroma = integer(colaroma, 0);
     f.taste = integer(coltaste, 0);
-    f.notes = text(colnotes, notessize - 1);
+    f.notes = text(colnotes, notesmax);
     f.recordtype = kind();
-    f.extracts = text(colextracts, extractssize - 1);
+    f.extracts = text(colextracts, extractsmax);
     f.fermkgused = real(colferm);
     return std::move(brew_);
 }
@@ -300,7 +295,7 @@ bool lookslikecsv(std::string_view bytes)
         bytes.remove_prefix(utf8bom.size());
     CsvScanner scan(bytes.substr(0, 4096));
     const std::vector<std::string> names = scan.next();
-    const auto known = headings();
+    const auto& known = headings();
     return std::count_if(names.begin(), names.end(), [&](const std::string& name) {
         return std::any_of(
             known.begin(), known.end(), [&](std::string_view k) { return sameheading(strip(name), k); });
@@ -319,7 +314,7 @@ ImportResult readcsvbrews(std::string_view bytes, const FormatSettings& fs)
     const std::vector<std::string> names = scan.next();
     std::array<int, columncount> at;
     at.fill(-1);
-    const auto known = headings();
+    const auto& known = headings();
     for (std::size_t i = 0; i < names.size(); ++i)
         for (std::size_t col = 0; col < columncount; ++col)
             if (at[col] < 0 && sameheading(strip(names[i]), known[col]))

@@ -1,11 +1,9 @@
 #include "interchange/importpreview.h"
 
-#include <QBrush>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -54,7 +52,7 @@ QString celltext(const PlannedBrew& planned, int column, const FormatSettings& f
     case ImportPreviewModel::colnumber:
         return planned.number == notgivenint ? QString() : QString::number(planned.number);
     case ImportPreviewModel::colname:
-        return toqs(ansitoutf8(brewname(f)));
+        return fromansi(brewname(f));
     case ImportPreviewModel::coldown:
         return isoutdate(f.down) ? QString() : toqs(formatdate(f.down, fs));
     case ImportPreviewModel::colog:

@@ -77,8 +77,7 @@ void InterchangeCommands::beerxmlitemClick()
             brews.push_back(&one);
     }
     if (brews.empty())
-        for (const auto& rec : records)
-            brews.push_back(rec.get());
+        brews = brewpointers(records);
     const QString chosen = QFileDialog::getSaveFileName(&window_, tr("Export as BeerXML file"),
         datafolder(window_) + "/malvora.xml", tr("BeerXML files (*.xml *.XML)"));
     if (chosen.isEmpty())

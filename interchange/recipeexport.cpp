@@ -8,7 +8,6 @@
 #include "base/codepage.h"
 #include "base/lineends.h"
 #include "interchange/exchangeunits.h"
-#include "interchange/importedbrew.h"
 #include "interchange/isodate.h"
 #include "interchange/tastenotes.h"
 #include "reports/csvexport.h"
@@ -26,11 +25,6 @@ bool hasany(const std::string& text, std::initializer_list<std::string_view> wor
 {
     return std::any_of(
         words.begin(), words.end(), [&](std::string_view w) { return text.find(w) != std::string::npos; });
-}
-
-std::string utf8(std::string_view ansi)
-{
-    return ansitoutf8(ansi);
 }
 
 std::optional<double> given(double value)
@@ -83,14 +77,14 @@ std::string_view misctype(std::string_view name)
 
 void addfermentables(BeerRecipe& recipe, const tbaccrec& rec, bool metric)
 {
-    const std::string kit = utf8(shortstringview(rec.kit));
+    const std::string kit = ansitoutf8(shortstringview(rec.kit));
     if (!kit.empty())
         recipe.fermentables.push_back({ kit, "Extract", std::nullopt, true });
-    const std::string sugar = utf8(shortstringview(rec.brewsugar));
+    const std::string sugar = ansitoutf8(shortstringview(rec.brewsugar));
     if (!sugar.empty() || !isnotgiven(rec.kgused))
         recipe.fermentables.push_back(
             { sugar.empty() ? "Brewing sugar" : sugar, "Sugar", givenkg(rec.kgused, metric) });
-    const std::string extracts = utf8(getextractsstring(rec));
+    const std::string extracts = ansitoutf8(getextractsstring(rec));
     std::string_view rest = extracts;
     while (!rest.empty()) {
         const std::size_t end = rest.find_first_of("\r\n");
@@ -109,7 +103,7 @@ void addfermentables(BeerRecipe& recipe, const tbaccrec& rec, bool metric)
 void addmiscs(BeerRecipe& recipe, const tbaccrec& rec, bool metric)
 {
     for (const tbrewkitstring* add : { &rec.add1, &rec.add2, &rec.add3, &rec.add4, &rec.add5 }) {
-        const std::string name = utf8(shortstringview(*add));
+        const std::string name = ansitoutf8(shortstringview(*add));
         if (name.empty())
             continue;
         const bool dryhop = lowered(name).find("dry hop") != std::string::npos;
@@ -181,8 +175,8 @@ std::optional<double> weightintext(std::string_view line)
 BeerRecipe recipefromrecord(const tbaccrec& rec, bool metric)
 {
     BeerRecipe recipe;
-    const std::string batchname = utf8(shortstringview(rec.batchname));
-    const std::string kit = utf8(shortstringview(rec.kit));
+    const std::string batchname = ansitoutf8(shortstringview(rec.batchname));
+    const std::string kit = ansitoutf8(shortstringview(rec.kit));
     recipe.name = !batchname.empty() ? batchname : !kit.empty() ? kit : standinname(rec.num);
     recipe.malvorakind = std::string(recordtypename(rec.recordtype));
     if (!isnotgiven(rec.water))
@@ -195,19 +189,19 @@ BeerRecipe recipefromrecord(const tbaccrec& rec, bool metric)
     recipe.secondaryage = days(rec.days2);
     if (!isnotgiven(rec.brewtemp))
         recipe.primarytemp = exchangeunits::tocelsius(rec.brewtemp, metric);
-    recipe.primingsugarname = utf8(shortstringview(rec.primingsugar));
+    recipe.primingsugarname = ansitoutf8(shortstringview(rec.primingsugar));
     if (!recipe.primingsugarname.empty()) {
         const std::string low = lowered(recipe.primingsugarname);
         recipe.forcedcarbonation = hasany(low, { "force", "co2", "keg" });
     }
-    recipe.notes = unixlines(utf8(getnotesstring(rec)));
+    recipe.notes = unixlines(ansitoutf8(getnotesstring(rec)));
     recipe.tastenotes
         = writetastenotes({ rec.bottled, rec.minub, rec.maxub, rec.appearance, rec.aroma, rec.taste });
     if (rec.appearance != 0 || rec.aroma != 0 || rec.taste != 0)
         recipe.tasterating = static_cast<double>(rec.appearance) + rec.aroma + rec.taste;
     recipe.abv = given(rec.alc);
     addfermentables(recipe, rec, metric);
-    const std::string yeast = utf8(shortstringview(rec.yeast));
+    const std::string yeast = ansitoutf8(shortstringview(rec.yeast));
     if (!yeast.empty())
         recipe.yeasts.push_back({ yeast, std::string(yeasttype(yeast)), "Dry" });
     addmiscs(recipe, rec, metric);

@@ -80,7 +80,9 @@ std::string kgtext(double kg)
     return text;
 }
 
-void takefermentables(const BeerRecipe& recipe, bool metric, BrewFields& f, Problems& problems)
+// Takes the kit, the brewing sugar and the extracts; returns the kit's index
+// in the fermentables, or -1.
+int takefermentables(const BeerRecipe& recipe, bool metric, BrewFields& f, Problems& problems)
 {
     const int kit = kitindex(recipe);
     if (kit >= 0)
@@ -115,6 +117,7 @@ void takefermentables(const BeerRecipe& recipe, bool metric, BrewFields& f, Prob
         f.fermkgused = exchangeunits::fromkg(*recipe.malvorafermentables, metric);
     else if (extractweighed)
         f.fermkgused = exchangeunits::fromkg(extractkg, metric);
+    return kit;
 }
 
 void takemiscs(const BeerRecipe& recipe, bool metric, BrewFields& f, Problems& problems)
@@ -183,10 +186,9 @@ ImportedBrew brewfromrecipe(const BeerRecipe& recipe, bool metric, const FormatS
     for (const std::string& bad : recipe.unreadable)
         problems.push_back(bad + " could not be read");
     BrewFields& f = brew.fields;
-    takefermentables(recipe, metric, f, problems);
+    const int kit = takefermentables(recipe, metric, f, problems);
     // A recipe named after its kit, or by the stand-in for a brew with neither
     // batch name nor kit, has no batch name of its own.
-    const int kit = kitindex(recipe);
     const bool kitname = kit >= 0 && recipe.name == recipe.fermentables[kit].name;
     const bool stoodin = ownrecipe(recipe) && kit < 0 && isstandinname(recipe.name);
     if (!kitname && !stoodin)

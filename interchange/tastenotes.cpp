@@ -1,6 +1,5 @@
 #include "interchange/tastenotes.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "base/calendar.h"

@@ -63,10 +63,7 @@ inline RecordList listof(const std::vector<BrewFields>& brews)
 
 inline std::vector<const tbaccrec*> pointers(const RecordList& list)
 {
-    std::vector<const tbaccrec*> out;
-    for (const auto& rec : list)
-        out.push_back(rec.get());
-    return out;
+    return brewpointers(list);
 }
 
 inline QByteArray beerxmlof(const RecordList& list, bool metric = true)
