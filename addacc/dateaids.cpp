@@ -13,11 +13,6 @@ DateText readdate(std::string_view text, const FormatSettings& fs)
     return result;
 }
 
-int daynumber(TDateTime date)
-{
-    return ymdtojulian(ymdoftdate(date));
-}
-
 std::optional<TDateTime> daysafter(TDateTime date, int days)
 {
     const CivilDate day = decodedate(date); // always a date the calendar has

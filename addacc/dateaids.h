@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/calendar.h"
 #include "base/formatsettings.h"
 #include "records/tbaccrec.h"
 
@@ -17,8 +18,6 @@ struct DateText {
 };
 DateText readdate(std::string_view text, const FormatSettings& fs);
 
-// Julian day number of the date's day.
-int daynumber(TDateTime date);
 // The date `days` days after the date's day (time 00:00); none past the
 // years 1 to 9999, where the calendar ends.
 std::optional<TDateTime> daysafter(TDateTime date, int days);

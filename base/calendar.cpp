@@ -144,3 +144,9 @@ std::string ymdstring(int month, int day, int year)
     return lastchars("000" + std::to_string(year), 4) + lastchars("0" + std::to_string(month), 2)
         + lastchars("0" + std::to_string(day), 2);
 }
+
+int daynumber(TDateTime date)
+{
+    const CivilDate civil = decodedate(date);
+    return static_cast<int>(encodedate(civil.year, civil.month, civil.day));
+}

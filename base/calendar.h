@@ -25,6 +25,8 @@ TDateTime encodedate(int year, int month, int day);
 // Times are taken to the nearest millisecond, so 23:59:59.9999 is the next
 // day. Day counts outside the years 1 to 9999 give the nearest date in range.
 CivilDate decodedate(TDateTime date);
+// The whole day a day count falls on, as decodedate reads it.
+int daynumber(TDateTime date);
 // Hours, minutes and seconds of a day count's time of day (0 when the day
 // count is out of range). A negative day count keeps its time as a positive
 // fraction: -1.25 is 1899-12-29 06:00.

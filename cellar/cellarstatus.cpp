@@ -8,12 +8,6 @@
 namespace {
 
 // The day a date falls on, as the calendar shows it.
-int daynumber(TDateTime date)
-{
-    const CivilDate civil = decodedate(date);
-    return static_cast<int>(encodedate(civil.year, civil.month, civil.day));
-}
-
 // The date that orders a brew within its state.
 TDateTime sortdate(const CellarEntry& entry)
 {

@@ -162,6 +162,12 @@ QFont BrewsTab::listfont() const
 
 void BrewsTab::fillgrid()
 {
+    drawgrid();
+    emit listed(int(recordlist_.size()));
+}
+
+void BrewsTab::drawgrid()
+{
     grid_->beginUpdate();
     for (int col = 0; col < positioncolumn; ++col)
         grid_->setCells(col, 0, QCoreApplication::translate("TForm1", headings[col]));
@@ -172,7 +178,6 @@ void BrewsTab::fillgrid()
     for (int row = 1; row <= count; ++row)
         drawrow(row);
     grid_->endUpdate();
-    emit listed(count);
 }
 
 void BrewsTab::drawrow(int row)
@@ -320,21 +325,21 @@ void BrewsTab::searchbuttonClick()
     bool found = false;
     if (searchactive_) {
         if (refill)
-            fillgrid();
+            drawgrid();
         found = grid_->FindNext();
         if (refill)
-            fillgrid();
+            drawgrid();
     } else {
         if (searchedit_->text().isEmpty()) {
             searchedit_->setFocus();
             return;
         }
         if (refill)
-            fillgrid();
+            drawgrid();
         grid_->setSearchText(searchedit_->text());
         found = grid_->FindFirst();
         if (refill)
-            fillgrid();
+            drawgrid();
     }
     searchactive_ = found;
     if (!found)

@@ -62,7 +62,8 @@ public:
     // The font the list is drawn in.
     QFont listfont() const;
 
-    // Drawing the list.
+    // Drawing the list, then saying it is listed (the cellar and the
+    // statistics follow it).
     void fillgrid();
     void drawrow(int row);
     void mygridclear();
@@ -103,6 +104,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Draws every row; the brews are the same, so nobody is told.
+    void drawgrid();
     void gridBeginSort(int col);
     void gridEndSort(int col);
     void gridColumnWidthsChanged();

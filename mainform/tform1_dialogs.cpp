@@ -25,7 +25,6 @@ void TForm1::Options1Click()
         return;
     const OptionsValues chosen = form.chosen();
     settings_.Tips = chosen.tips;
-    brews_->fillgrid();
     settings_.FontSize = chosen.FontSize;
     settings_.MetricUnits = chosen.MetricUnits;
     if (settings_.Colours != int(chosen.colours)) {
@@ -33,7 +32,8 @@ void TForm1::Options1Click()
         applycolourscheme(chosen.colours);
     }
     settings_.SnapshotDays = chosen.snapshotdays;
-    refreshstatistics();
+    // The list, the cellar and the statistics, in the units just chosen.
+    brews_->fillgrid();
 }
 
 void TForm1::AboutKeystaveClick()

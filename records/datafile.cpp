@@ -29,7 +29,7 @@ const char* readfixedblocks(
 {
     if (readblock(file, header, headersize) != Block::whole)
         return "File read error";
-    if (header[0] != 3 || std::memcmp(header + 1, magic.data(), magic.size()) != 0)
+    if (!isdatafileheader(header))
         return "File is of an invalid format";
     Block got = readblock(file, reserved, reservedsize);
     if (got == Block::whole)
@@ -104,25 +104,6 @@ bool istempname(const std::string& path, std::string_view file)
     return rest.empty()
         || (rest.size() > 1 && rest[0] == '-'
             && std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; }));
-}
-
-// Copies a file whole and flushes the copy; false on any failure.
-bool copyfile(FileOps& ops, const std::string& from, const std::string& to)
-{
-    std::unique_ptr<ReadableFile> in = ops.open(from, false);
-    std::unique_ptr<WritableFile> out = in ? ops.create(to) : nullptr;
-    if (!out)
-        return false;
-    std::vector<char> chunk(1 << 20);
-    for (;;) {
-        const std::optional<std::size_t> got = in->read(chunk.data(), chunk.size());
-        if (!got || (*got > 0 && !out->write(chunk.data(), *got))) {
-            out->close();
-            return false;
-        }
-        if (*got < chunk.size())
-            return out->close();
-    }
 }
 
 // A name beside `path` that no file has yet.
@@ -263,4 +244,27 @@ bool DataFile::save(
     }
     removelitter();
     return true;
+}
+
+bool copyfile(FileOps& ops, const std::string& from, const std::string& to)
+{
+    std::unique_ptr<ReadableFile> in = ops.open(from, false);
+    std::unique_ptr<WritableFile> out = in ? ops.create(to) : nullptr;
+    if (!out)
+        return false;
+    std::vector<char> chunk(1 << 20);
+    for (;;) {
+        const std::optional<std::size_t> got = in->read(chunk.data(), chunk.size());
+        if (!got || (*got > 0 && !out->write(chunk.data(), *got))) {
+            out->close();
+            return false;
+        }
+        if (*got < chunk.size())
+            return out->close();
+    }
+}
+
+bool isdatafileheader(const unsigned char* header)
+{
+    return header[0] == 3 && std::memcmp(header + 1, magic.data(), magic.size()) == 0;
 }

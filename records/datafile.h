@@ -23,6 +23,12 @@ inline constexpr std::size_t shoppingsize = 6001;
 inline constexpr std::size_t shoppingtextmax = 6000;
 inline constexpr std::size_t recordsoffset = headersize + reservedsize + shoppingsize; // 16423
 
+// True when the header's first bytes mark a data file (length 3, "vlq").
+bool isdatafileheader(const unsigned char* header);
+
+// Copies a file whole and flushes the copy; false on any failure.
+bool copyfile(FileOps& ops, const std::string& from, const std::string& to);
+
 // True for a version string that sorts at or before "1.2".
 bool isoldversion(std::string_view version);
 

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "base/calendar.h"
+#include "base/nativepath.h"
 #include "records/datafile.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +16,6 @@ namespace {
 
 // "2025-01-15-093000": date, then time to the second.
 constexpr std::size_t stamplength = 17;
-constexpr std::size_t copyblock = 1 << 20;
 
 std::string stampof(TDateTime when)
 {
@@ -59,25 +56,19 @@ std::optional<TDateTime> readstamp(std::string_view stamp)
     return encodedate(year, month, day) + (hour * 3600 + minute * 60 + second) / 86400.0;
 }
 
-long dayof(TDateTime when)
-{
-    const CivilDate date = decodedate(when);
-    return long(encodedate(date.year, date.month, date.day));
-}
-
 } // namespace
 
 std::string snapshotname(const std::string& datafile, TDateTime when)
 {
-    const fs::path data(datafile);
-    return data.stem().string() + "-" + stampof(when) + data.extension().string();
+    const fs::path data = nativepath(datafile);
+    return utf8path(data.stem()) + "-" + stampof(when) + utf8path(data.extension());
 }
 
 std::optional<TDateTime> snapshottime(const std::string& datafile, const std::string& name)
 {
-    const fs::path data(datafile);
-    const std::string stem = data.stem().string() + "-";
-    const std::string extension = data.extension().string();
+    const fs::path data = nativepath(datafile);
+    const std::string stem = utf8path(data.stem()) + "-";
+    const std::string extension = utf8path(data.extension());
     if (name.size() != stem.size() + stamplength + extension.size() || !name.starts_with(stem)
         || !name.ends_with(extension))
         return std::nullopt;
@@ -86,13 +77,16 @@ std::optional<TDateTime> snapshottime(const std::string& datafile, const std::st
 
 std::optional<std::size_t> peekbrews(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::array<char, headersize> header {};
-    if (!in.read(header.data(), header.size()) || header[0] != 3
-        || std::memcmp(header.data() + 1, "vlq", 3) != 0)
+    std::array<unsigned char, headersize> header {};
+    std::FILE* file = openfile(path, "rb");
+    if (!file)
+        return std::nullopt;
+    const bool read = std::fread(header.data(), 1, header.size(), file) == header.size();
+    std::fclose(file);
+    if (!read || !isdatafileheader(header.data()))
         return std::nullopt;
     std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
+    const std::uintmax_t size = fs::file_size(nativepath(path), ec);
     if (ec || size < recordsoffset)
         return std::nullopt;
     return std::size_t((size - recordsoffset) / brewrecordsize);
@@ -100,24 +94,35 @@ std::optional<std::size_t> peekbrews(const std::string& path)
 
 SnapshotFolder::SnapshotFolder(std::string datafile, FileOps& ops)
     : datafile_(std::move(datafile))
-    , folder_((fs::path(datafile_).parent_path() / "backups").string())
+    , folder_(utf8path(nativepath(datafile_).parent_path() / "backups"))
     , ops_(ops)
 {
 }
 
 std::vector<Snapshot> SnapshotFolder::list() const
 {
+    std::vector<Snapshot> found = scan();
+    for (Snapshot& snapshot : found) {
+        std::error_code ec;
+        snapshot.size = fs::file_size(nativepath(snapshot.path), ec);
+        snapshot.brews = peekbrews(snapshot.path);
+    }
+    return found;
+}
+
+// The snapshots by their names alone, the newest first: what a save needs,
+// without opening any of them.
+std::vector<Snapshot> SnapshotFolder::scan() const
+{
     std::vector<Snapshot> found;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder_, ec)) {
-        const auto taken = snapshottime(datafile_, entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(nativepath(folder_), ec)) {
+        const auto taken = snapshottime(datafile_, utf8path(entry.path().filename()));
         if (!taken || !entry.is_regular_file(ec))
             continue;
         Snapshot snapshot;
-        snapshot.path = entry.path().string();
+        snapshot.path = utf8path(entry.path());
         snapshot.taken = *taken;
-        snapshot.size = entry.file_size(ec);
-        snapshot.brews = peekbrews(snapshot.path);
         found.push_back(std::move(snapshot));
     }
     std::sort(
@@ -129,9 +134,9 @@ std::string SnapshotFolder::beforesave(TDateTime now, int keepdays)
 {
     if (keepdays <= 0)
         return {};
-    const auto snapshots = list();
-    const bool takentoday = std::any_of(
-        snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return dayof(s.taken) == dayof(now); });
+    const auto snapshots = scan();
+    const bool takentoday = std::any_of(snapshots.begin(), snapshots.end(),
+        [&](const Snapshot& s) { return daynumber(s.taken) == daynumber(now); });
     std::string problem;
     if (!takentoday && ops_.exists(datafile_))
         problem = take(now);
@@ -142,15 +147,15 @@ std::string SnapshotFolder::beforesave(TDateTime now, int keepdays)
 std::string SnapshotFolder::take(TDateTime now)
 {
     std::error_code ec;
-    fs::create_directories(folder_, ec);
+    fs::create_directories(nativepath(folder_), ec);
     if (ec)
         return "The folder \"" + folder_ + "\" cannot be created: " + ec.message();
     // Two snapshots in one second: the later one is named a second on.
     TDateTime when = now;
-    std::string target = (fs::path(folder_) / snapshotname(datafile_, when)).string();
+    std::string target = utf8path(nativepath(folder_) / nativepath(snapshotname(datafile_, when)));
     while (ops_.exists(target)) {
         when += 1.0 / 86400;
-        target = (fs::path(folder_) / snapshotname(datafile_, when)).string();
+        target = utf8path(nativepath(folder_) / nativepath(snapshotname(datafile_, when)));
     }
     return copydatafile(target);
 }
@@ -160,22 +165,8 @@ std::string SnapshotFolder::take(TDateTime now)
 std::string SnapshotFolder::copydatafile(const std::string& target)
 {
     const std::string failed = "The data file could not be copied to \"" + target + "\".";
-    std::unique_ptr<ReadableFile> in = ops_.open(datafile_, false);
-    if (!in)
-        return failed;
     const std::string temp = target + ".part";
-    bool written = false;
-    if (std::unique_ptr<WritableFile> out = ops_.create(temp)) {
-        std::vector<char> block(copyblock);
-        std::optional<std::size_t> got;
-        written = true;
-        do {
-            got = in->read(block.data(), block.size());
-            written = got && (*got == 0 || out->write(block.data(), *got));
-        } while (written && *got == block.size());
-        written = out->close() && written;
-    }
-    if (written && ops_.rename(temp, target))
+    if (copyfile(ops_, datafile_, temp) && ops_.rename(temp, target))
         return {};
     ops_.remove(temp);
     return failed;
@@ -183,10 +174,10 @@ std::string SnapshotFolder::copydatafile(const std::string& target)
 
 void SnapshotFolder::prune(int keepdays)
 {
-    const auto snapshots = list(); // newest first
-    std::set<long> days;
+    const auto snapshots = scan(); // newest first
+    std::set<int> days;
     for (const Snapshot& s : snapshots) {
-        days.insert(dayof(s.taken));
+        days.insert(daynumber(s.taken));
         if (days.size() > std::size_t(keepdays))
             ops_.remove(s.path);
     }

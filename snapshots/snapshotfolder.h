@@ -53,6 +53,7 @@ public:
     std::string take(TDateTime now);
 
 private:
+    std::vector<Snapshot> scan() const;
     std::string copydatafile(const std::string& target);
     void prune(int keepdays);
 
