@@ -88,6 +88,8 @@ int main(int argc, char* argv[])
     setnames();
     QApplication::setApplicationDisplayName("Malvora");
     TerminationSignals termination;
+    if (!termination.installed())
+        qWarning("Malvora: the brews will not be saved before a logout or shutdown ends the program.");
     // Every window takes this icon, and the desktop ties them to the entry.
     QApplication::setWindowIcon(applicationicon());
     QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationid));

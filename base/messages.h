@@ -3,7 +3,7 @@
 //
 // Errors: the core reports by return value (an outcome, or the text to show)
 // and never opens a message itself; the window that asked shows the text here.
-// What the core throws (a date outside the calendar, a missing code page)
+// What the core throws (a date outside the calendar)
 // stays inside the core: callers check first (isvaliddate) or get an outcome.
 // The one guard for what is left is platform/slotguard.h.
 #pragma once

@@ -3,10 +3,7 @@
 // under 0.3 s.
 #include <QApplication>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <functional>
 
 #include "base/formatsettings.h"
 #include "bench/uibenchtimes.h"

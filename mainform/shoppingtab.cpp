@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "base/lineends.h"
 #include "platform/qtext.h"
 #include "records/datafile.h"
 
@@ -76,18 +77,13 @@ ShoppingTab::ShoppingTab(QWidget* parent)
 
 std::string ShoppingTab::filetext() const
 {
-    QString text = shoppingmemo_->toPlainText();
-    text.replace('\n', "\r\n");
-    return toansi(text);
+    return crlflines(toansi(shoppingmemo_->toPlainText()));
 }
 
 // The memo keeps "\n" line ends.
 void ShoppingTab::setfiletext(const std::string& filetext)
 {
-    QString text = fromansi(filetext);
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
-    shoppingmemo_->setPlainText(text);
+    shoppingmemo_->setPlainText(fromansi(unixlines(filetext)));
     shoppingmemo_->document()->setModified(true);
 }
 

@@ -10,6 +10,7 @@
 #include "mainform/tform1.h"
 #include "platform/qtext.h"
 #include "statistics/statisticsform.h"
+#include "undo/brewedits.h"
 
 // The sixth tab, after "Links". Each listing of the brews (load, add, edit,
 // delete, options) fills it again, so its rows never outlive their brews.
@@ -55,11 +56,8 @@ void TForm1::cellaropenbrew(const tbaccrec* rec)
 
 int TForm1::positionof(const tbaccrec* rec) const
 {
-    const RecordList& list = brews_->records();
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == rec)
-            return int(i);
-    return -1;
+    const auto at = findrecord(brews_->records(), rec);
+    return at ? int(*at) : -1;
 }
 
 void TForm1::Statistics1Click()

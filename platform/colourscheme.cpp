@@ -14,15 +14,6 @@ const QString& desktopstyle()
     static const QString name = QApplication::style()->name();
     return name;
 }
-bool schemeapplied = false;
-
-void setdesktopstyle()
-{
-    if (QApplication::style()->name().compare(desktopstyle(), Qt::CaseInsensitive) != 0
-        || isfusionstyle(QApplication::style()))
-        QApplication::setStyle(desktopstyle());
-}
-
 void setfusionstyle()
 {
     if (!isfusionstyle(QApplication::style()))
@@ -70,8 +61,9 @@ void applycolourscheme(ColourScheme scheme)
     switch (scheme) {
     case ColourScheme::desktop:
         // An empty palette follows the desktop's again, changes included.
-        if (schemeapplied) {
-            setdesktopstyle();
+        // The light and the dark scheme both put our style on first.
+        if (isfusionstyle(QApplication::style())) {
+            QApplication::setStyle(desktopstyle());
             QApplication::setPalette(QPalette());
         }
         break;
@@ -84,5 +76,4 @@ void applycolourscheme(ColourScheme scheme)
         QApplication::setPalette(darkpalette());
         break;
     }
-    schemeapplied = schemeapplied || scheme != ColourScheme::desktop;
 }

@@ -4,17 +4,12 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
-#include "base/contrast.h"
+#include "platform/readablecolour.h"
 
 namespace {
 
 // What a control's outline needs to stand out from what is around it.
 constexpr double outlinecontrast = 3.0;
-
-Rgb torgb(const QColor& c)
-{
-    return { c.red(), c.green(), c.blue() };
-}
 
 // Half-way between the text and the base, taken as far from the base as it
 // must go to show.
@@ -22,10 +17,9 @@ QColor framecolour(const QPalette& palette)
 {
     const QColor base = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
-    const Rgb middle { (base.red() + text.red()) / 2, (base.green() + text.green()) / 2,
-        (base.blue() + text.blue()) / 2 };
-    const Rgb frame = readablecolour(middle, torgb(base), outlinecontrast);
-    return { frame.r, frame.g, frame.b };
+    const QColor middle(
+        (base.red() + text.red()) / 2, (base.green() + text.green()) / 2, (base.blue() + text.blue()) / 2);
+    return readableon(middle, base, outlinecontrast);
 }
 
 class FusionStyle : public QProxyStyle {
@@ -33,7 +27,6 @@ public:
     FusionStyle()
         : QProxyStyle(QStringLiteral("Fusion"))
     {
-        setObjectName(QStringLiteral("malvorafusion"));
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -9,11 +9,6 @@
 
 namespace {
 
-Rgb torgb(const QColor& c)
-{
-    return { c.red(), c.green(), c.blue() };
-}
-
 // Watches one widget and sets its text colour whenever its palette changes.
 class ReadableKeeper : public QObject {
 public:
@@ -21,7 +16,6 @@ public:
         : QObject(widget)
         , widget_(widget)
     {
-        setObjectName(QStringLiteral("readablekeeper"));
         widget->installEventFilter(this);
     }
 
@@ -70,9 +64,14 @@ ReadableKeeper* keeperof(QWidget* widget)
 
 } // namespace
 
-QColor readableon(const QColor& wanted, const QColor& background)
+Rgb torgb(const QColor& colour)
 {
-    const Rgb c = readablecolour(torgb(wanted), torgb(background));
+    return { colour.red(), colour.green(), colour.blue() };
+}
+
+QColor readableon(const QColor& wanted, const QColor& background, double ratio)
+{
+    const Rgb c = readablecolour(torgb(wanted), torgb(background), ratio);
     return QColor(c.r, c.g, c.b);
 }
 

@@ -5,11 +5,15 @@
 #include <QColor>
 #include <QPalette>
 
+#include "base/contrast.h"
+
 class QWidget;
 
-// `wanted`, lightened or darkened just as far as it takes to read well on
-// `background`.
-QColor readableon(const QColor& wanted, const QColor& background);
+Rgb torgb(const QColor& colour);
+
+// `wanted`, lightened or darkened just as far as it takes to reach `ratio`
+// on `background`: by default, to read well as text.
+QColor readableon(const QColor& wanted, const QColor& background, double ratio = readablecontrast);
 
 // Shows the widget's text in `wanted` (or in a colour of its palette, such as
 // QPalette::Link), mended to read well on the widget's background, now and

@@ -36,8 +36,6 @@ public:
     Start start();
     // Why start() failed, for the user.
     QString problem() const { return problem_; }
-    // The folder of the lock and the socket; empty when none could be had.
-    QString folder() const { return folder_; }
 
     // Connections heard at the same time; more are closed at once.
     static constexpr int maxclients = 4;

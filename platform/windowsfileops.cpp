@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/nativepath.h"
+#include "base/paths.h"
 #include "platform/bufferedfileops.h"
 #include "records/fileops.h"
 
@@ -206,8 +207,7 @@ public:
     std::vector<std::string> filesbeside(const std::string& path) override
     {
         std::vector<std::string> files;
-        const std::size_t cut = path.find_last_of("/\\");
-        const std::string prefix = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+        const std::string prefix = splitpath(path).folder;
         WIN32_FIND_DATAW found;
         const HANDLE h = FindFirstFileW(wide(prefix + "*").c_str(), &found);
         if (h == INVALID_HANDLE_VALUE)

@@ -1,6 +1,5 @@
 #include "reports/reportrun.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 

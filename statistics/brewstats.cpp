@@ -143,24 +143,21 @@ std::vector<BrewPoint> temperaturepoints(const RecordList& list)
     return thinned(points, 1.0, 0.05);
 }
 
-std::vector<KitCount> kitsusedmost(const RecordList& list, std::size_t top)
+namespace {
+
+std::vector<KitCount> countsof(const std::vector<KitGroup>& groups, std::size_t top)
 {
     std::vector<KitCount> counts;
-    for (const KitGroup& group : kitgroups(list))
+    for (const KitGroup& group : groups)
         counts.push_back({ ansitoutf8(group.name), int(group.brews.size()) });
     return best(
         std::move(counts), top, [](const KitCount& a, const KitCount& b) { return a.count > b.count; });
 }
 
-int tastingscore(const tbaccrec& rec)
-{
-    return std::clamp(rec.appearance, 0, 7) + std::clamp(rec.aroma, 0, 8) + std::clamp(rec.taste, 0, 35);
-}
-
-std::vector<KitScore> kitscores(const RecordList& list, std::size_t top)
+std::vector<KitScore> scoresof(const std::vector<KitGroup>& groups, std::size_t top)
 {
     std::vector<KitScore> scores;
-    for (const KitGroup& group : kitgroups(list)) {
+    for (const KitGroup& group : groups) {
         int tastings = 0;
         long total = 0;
         for (const tbaccrec* rec : group.brews) {
@@ -176,8 +173,27 @@ std::vector<KitScore> kitscores(const RecordList& list, std::size_t top)
     });
 }
 
+} // namespace
+
+std::vector<KitCount> kitsusedmost(const RecordList& list, std::size_t top)
+{
+    return countsof(kitgroups(list), top);
+}
+
+int tastingscore(const tbaccrec& rec)
+{
+    return std::clamp(rec.appearance, 0, 7) + std::clamp(rec.aroma, 0, 8) + std::clamp(rec.taste, 0, 35);
+}
+
+std::vector<KitScore> kitscores(const RecordList& list, std::size_t top)
+{
+    return scoresof(kitgroups(list), top);
+}
+
 BrewStatistics brewstatistics(const RecordList& list)
 {
-    return { brewsperperiod(list), alcoholpoints(list), kitsusedmost(list), kitscores(list),
+    // The kits are grouped once for both of their charts.
+    const std::vector<KitGroup> groups = kitgroups(list);
+    return { brewsperperiod(list), alcoholpoints(list), countsof(groups, topkits), scoresof(groups, topkits),
         temperaturepoints(list) };
 }

@@ -51,7 +51,6 @@ protected:
 
 private:
     void createmenus();
-    void buildcharts();
 
     const FormatSettings& fs_;
     Messages& messages_;

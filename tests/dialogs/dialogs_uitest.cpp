@@ -250,9 +250,7 @@ TEST(Dialogs, LinksStayReadableOnADarkPalette)
     const QPalette& shown = form.softwarelink->palette();
     const QColor text = shown.color(QPalette::WindowText);
     const QColor back = shown.color(QPalette::Window);
-    EXPECT_GE(
-        contrastratio({ text.red(), text.green(), text.blue() }, { back.red(), back.green(), back.blue() }),
-        readablecontrast);
+    EXPECT_GE(contrastratio(torgb(text), torgb(back)), readablecontrast);
     EXPECT_EQ(text, readableon(darkpalette().color(QPalette::Link), back)); // the palette's link colour
 
     form.setPalette(QApplication::style()->standardPalette());

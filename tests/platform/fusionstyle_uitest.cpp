@@ -11,6 +11,7 @@
 #include "base/contrast.h"
 #include "platform/colourscheme.h"
 #include "platform/fusionstyle.h"
+#include "platform/readablecolour.h"
 
 namespace {
 
@@ -35,10 +36,7 @@ double uncheckedboxcontrast(const QStyle& style, const QPalette& palette, bool e
     double strongest = 1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            strongest = std::max(strongest,
-                contrastratio(
-                    { pixel.red(), pixel.green(), pixel.blue() }, { base.red(), base.green(), base.blue() }));
+            strongest = std::max(strongest, contrastratio(torgb(image.pixelColor(x, y)), torgb(base)));
         }
     return strongest;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "records/fileops.h"
 
 // Passes every call to another file system, except that a create can be
@@ -129,7 +130,7 @@ public:
     }
     std::vector<std::string> filesbeside(const std::string& p) override
     {
-        const std::string prefix = p.substr(0, p.rfind('/') + 1);
+        const std::string prefix = splitpath(p).folder;
         std::vector<std::string> found;
         for (const auto& [name, data] : files)
             if (name.rfind(prefix, 0) == 0 && name.find('/', prefix.size()) == std::string::npos)
