@@ -75,6 +75,8 @@ Malvora keeps one record per brew: the kit, the dates it went down and was
 bottled, sugars, yeast, gravities, temperatures, additives, tasting scores
 and notes. It lists, sorts and searches the brews, works out the alcohol
 content, writes reports as web pages and bottle labels, exports a CSV file,
-and comes with a knowledge base of brewing articles, unit conversions and a
-shopping list.")
+exchanges brews with other brewing programs as BeerXML, shows a cellar of
+what is ready to drink and charts of the brewing history, and keeps daily
+snapshots of its data. It comes with a knowledge base of brewing articles,
+unit conversions and a shopping list.")
 include(CPack)

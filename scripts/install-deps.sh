@@ -12,7 +12,7 @@ packages=(
   # The fuzz targets: clang with its libFuzzer and sanitizer run-time
   clang libclang-rt-dev
   # The README's screenshot, made under a virtual X server
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick xdotool
 )
 if [ "${1:-}" = windows ]; then
   packages=(g++-mingw-w64-x86-64 wine wine64 googletest cmake ninja-build)
