@@ -29,6 +29,9 @@ namespace {
 
 constexpr int recordsreserved = 1000;
 
+// The hidden last column holds each row's position in the list.
+static_assert(positioncolumn == gridcolumns - 1);
+
 const char* const headings[positioncolumn] = { "No.", "Brew Name", "Down", "Bottled", "Days1", "Days2",
     "Brew tmp", "Alc %", "Min use by", "Max use by" };
 
@@ -72,7 +75,6 @@ BrewsTab::BrewsTab(Settings& settings, const FormatSettings& fs, Messages& messa
     // arrow keys move within it.
     grid_->setTabKeyNavigation(false);
     grid_->setDefaultRowHeight(std::max(grid_->DefaultRowHeight(), grid_->fontMetrics().height() + 6));
-    lastcol_ = grid_->ColCount() - 1;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(grid_);
@@ -171,7 +173,7 @@ void BrewsTab::drawgrid()
     grid_->beginUpdate();
     for (int col = 0; col < positioncolumn; ++col)
         grid_->setCells(col, 0, QCoreApplication::translate("TForm1", headings[col]));
-    grid_->setCells(lastcol_, 0, {});
+    grid_->setCells(positioncolumn, 0, {});
     const int count = int(recordlist_.size());
     if (grid_->RowCount() - 1 < count)
         grid_->setRowCount(count + 1);
@@ -185,12 +187,12 @@ void BrewsTab::drawrow(int row)
     const auto texts = brewrowtexts(*recordlist_[row - 1], grid_->formatSettings());
     for (int col = 0; col < positioncolumn; ++col)
         grid_->setCells(col, row, toqs(texts[col]));
-    grid_->setCells(lastcol_, row, QString::number(row));
+    grid_->setCells(positioncolumn, row, QString::number(row));
 }
 
 void BrewsTab::mygridclear()
 {
-    for (int col = 0; col <= lastcol_; ++col)
+    for (int col = 0; col <= positioncolumn; ++col)
         grid_->setCells(col, 1, {});
     grid_->setRowCount(2);
 }
@@ -228,7 +230,7 @@ void BrewsTab::layoutcolumns()
     resizing_ = true;
     const double width = grid_->viewport()->width();
     const ColumnFractions fractions = columnfractions();
-    for (int col = 0; col <= lastcol_; ++col)
+    for (int col = 0; col <= positioncolumn; ++col)
         grid_->setColWidths(col, int(std::nearbyint(width * fractions[col])));
     resizing_ = false;
 }
@@ -297,12 +299,12 @@ void BrewsTab::gridEndSort(int)
     const int rows = grid_->RowCount() - 1;
     std::vector<int> positions(rows);
     for (int row = 1; row <= rows; ++row)
-        positions[row - 1] = grid_->Cells(lastcol_, row).toInt();
+        positions[row - 1] = grid_->Cells(positioncolumn, row).toInt();
     if (!reorderbypositions(recordlist_, positions))
         return;
     grid_->beginUpdate();
     for (int row = 1; row <= rows; ++row)
-        grid_->setCells(lastcol_, row, QString::number(row));
+        grid_->setCells(positioncolumn, row, QString::number(row));
     grid_->endUpdate();
 }
 
@@ -312,11 +314,11 @@ void BrewsTab::gridColumnWidthsChanged()
         const double width = grid_->viewport()->width();
         if (width > 0) {
             measuredwidths_ = false;
-            for (int col = 0; col < lastcol_; ++col)
+            for (int col = 0; col < positioncolumn; ++col)
                 settings_.ColWidths[col] = grid_->ColWidths(col) / width;
         }
     }
-    settings_.ColWidths[lastcol_] = 0;
+    settings_.ColWidths[positioncolumn] = 0;
 }
 
 void BrewsTab::searchbuttonClick()

@@ -123,7 +123,6 @@ private:
     QLineEdit* searchedit_ = nullptr;
     QPushButton* searchbutton_ = nullptr;
     QMenu* popupmenu_ = nullptr;
-    int lastcol_ = 0; // the hidden position column
     bool resizing_ = false; // the columns are being laid out by the program
     bool searchactive_ = false;
     bool measuredwidths_ = true; // the columns follow their measured needs
