@@ -43,8 +43,9 @@ TEST(Contrast, ReadableColourKeepsWhatReadsAndMendsWhatDoesNot)
         const Rgb got = readablecolour(c.wanted, c.background);
         EXPECT_GE(contrastratio(got, c.background), readablecontrast)
             << got.r << "," << got.g << "," << got.b << " on " << c.background.r;
-        if (contrastratio(c.wanted, c.background) >= readablecontrast)
+        if (contrastratio(c.wanted, c.background) >= readablecontrast) {
             EXPECT_EQ(got, c.wanted);
+        }
     }
 }
 

@@ -92,7 +92,8 @@ TEST(SaveKill, KilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
     reset();
     ASSERT_TRUE(file.load(messages));
     // The slowest of three whole saves sets the span the kills are spread
-    // over, with a quarter more so that some saves end before their kill.
+    // over, twice over so that some saves end before their kill even when
+    // the disk is slower later in the run than it was for these three.
     Clock::duration savetime {};
     for (int run = 0; run < 3; ++run) {
         reset();
@@ -105,7 +106,7 @@ TEST(SaveKill, KilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
     int sawold = 0, sawnew = 0;
     for (int i = 0; i < kills; ++i) {
         reset();
-        savekilledafter(file, newlist, savetime * 5 / 4 * (i + 1) / kills);
+        savekilledafter(file, newlist, savetime * 2 * (i + 1) / kills);
         const Bytes data = filebytes::read(path);
         const Bytes backup = filebytes::read(backupname(path));
         ASSERT_TRUE(data == old || data == saved) << "kill " << i << ": the data file is damaged";
