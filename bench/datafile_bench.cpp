@@ -12,7 +12,6 @@
 
 #include "bench/benchbrews.h"
 #include "records/datafile.h"
-#include "tests/support/fakemessages.h"
 
 namespace {
 
@@ -71,18 +70,19 @@ int main(int argc, char** argv)
         BrewFields f = benchbrew(i);
         createnewrec(list, f);
     }
-    FakeMessages messages;
     DataFile file(path);
-    file.save(list, "Shopping", false, messages); // the file to measure with
+    bool good = file.save(list, "Shopping", false).status.isok(); // the file to measure with
 
     const double read = readwhole(path);
     auto start = Clock::now();
-    auto loaded = file.load(messages);
+    auto loaded = file.load().loaded;
     const double load = seconds(start);
+    if (!loaded)
+        return 1;
 
     const double copy = copyandflush(path, path + ".copy");
     start = Clock::now();
-    file.save(loaded->records, loaded->shoppinglist, true, messages);
+    good = file.save(loaded->records, loaded->shoppinglist, true).status.isok() && good;
     const double save = seconds(start);
 
     std::printf("brews %d, file %.0f MB\n", brews, std::filesystem::file_size(path) / 1e6);
@@ -90,5 +90,5 @@ int main(int argc, char** argv)
     std::printf("save  %.3f s   copy and flush %.3f s   ratio %.1f (budget 2)\n", save, copy, save / copy);
     for (const char* suffix : { "", ".copy", "_bak" })
         std::filesystem::remove(path + suffix);
-    return messages.shown.empty() ? 0 : 1;
+    return good ? 0 : 1;
 }

@@ -29,7 +29,6 @@
 #include "interchange/importplan.h"
 #include "records/fileops.h"
 #include "reports/reportfile.h"
-#include "tests/support/fakemessages.h"
 
 namespace {
 
@@ -186,8 +185,8 @@ int main(int argc, char* argv[])
     report("  Qt's reader", qtread, xmlsize);
     againstqt("  import", importxml, qtread);
 
-    FakeMessages messages;
-    writecsvfile(realfileops(), messages, csvpath, brews, fs);
+    if (!writecsvfile(realfileops(), csvpath, brews, fs).isok())
+        return 1;
     const Timing importcsv = bestofthree([&] {
         const ImportResult read = readimportfile(csvpath, true, fs);
         imported = planimport(read.brews, empty).size();

@@ -21,7 +21,6 @@
 #include "reports/reportcontext.h"
 #include "reports/reportfile.h"
 #include "reports/reportlines.h"
-#include "tests/support/fakemessages.h"
 
 namespace {
 
@@ -129,21 +128,23 @@ int main(int argc, char** argv)
     ReportContext ctx;
     ctx.today = 45600;
     const ListCells cells(list, ctx.fs);
-    FakeMessages messages;
-
+    bool good = true;
     const std::string html = (folder / brewsreportfile).string();
     const Times brewsreport = bestofthree([&] {
-        writereportfile(realfileops(), messages, html, reportfailmessage,
-            [&](ReportLines& out) { writebrewsreport(out, list, cells, ctx); });
+        good = writereportfile(realfileops(), html, reportfailmessage,
+                   [&](ReportLines& out) { writebrewsreport(out, list, cells, ctx); })
+                   .isok()
+            && good;
     });
 
     const std::string csv = (folder / csvdefaultname).string();
-    const Times csvexport = bestofthree([&] { writecsvfile(realfileops(), messages, csv, list, ctx.fs); });
+    const Times csvexport
+        = bestofthree([&] { good = writecsvfile(realfileops(), csv, list, ctx.fs).isok() && good; });
 
     std::printf("brews %d\n", brews);
     report("brews report", brewsreport, html);
     report("csv export", csvexport, csv);
     std::filesystem::remove(html);
     std::filesystem::remove(csv);
-    return messages.shown.empty() ? 0 : 1;
+    return good ? 0 : 1;
 }

@@ -39,9 +39,8 @@ void writebrews(const std::string& path, int count)
         f.maxub = f.down + 365;
         createnewrec(list, f);
     }
-    FakeMessages messages;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    DataFile(path).save(list, "", false, messages);
+    DataFile(path).save(list, "", false).status.isok();
 }
 
 } // namespace

@@ -5,21 +5,9 @@
 #include <string>
 
 #include "base/calendar.h"
-#include "base/messages.h"
 #include "records/datafile.h"
 
 namespace {
-
-class ToStderr : public Messages {
-public:
-    void showmsg(const std::string& message, const std::string&, const std::string&) override
-    {
-        std::fprintf(stderr, "samplebrews: %s\n", message.c_str());
-    }
-    bool askyesno(const std::string&, const std::string&) override { return false; }
-    Answer askyesnocancel(const std::string&, const std::string&) override { return Answer::cancel; }
-    void plainmsg(const std::string& text) override { showmsg(text, {}, {}); }
-};
 
 struct Sample {
     const char* kit;
@@ -86,9 +74,11 @@ int main(int argc, char* argv[])
     int number = 1;
     for (const Sample& s : samples)
         createnewrec(list, brew(s, number++));
-    ToStderr messages;
-    return DataFile(argv[1]).save(
-               list, "Carbonation drops\r\nSteriliser\r\nTwo packs of Safale US-05", false, messages)
-        ? 0
-        : 1;
+    const SaveResult saved
+        = DataFile(argv[1]).save(list, "Carbonation drops\r\nSteriliser\r\nTwo packs of Safale US-05", false);
+    if (saved.status.isok())
+        return 0;
+    std::fprintf(
+        stderr, "samplebrews: %s %s\n", saved.status.message().c_str(), saved.status.detail().c_str());
+    return 1;
 }

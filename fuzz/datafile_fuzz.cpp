@@ -22,18 +22,17 @@ bool samerecords(const RecordList& a, const RecordList& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QuietMessages quiet;
     const std::string path = writefuzzfile("malvora.dat", { reinterpret_cast<const char*>(data), size });
     DataFile file(path);
-    const auto loaded = file.load(quiet);
+    const auto loaded = file.load().loaded;
     if (!loaded)
         return 0;
     const std::string saved = (fuzzfolder() / "saved.dat").string();
     DataFile copy(saved);
-    if (!copy.save(loaded->records, loaded->shoppinglist, false, quiet))
+    if (!copy.save(loaded->records, loaded->shoppinglist, false).status.isok())
         fuzzfinding("a loaded file could not be saved");
     DataFile again(saved);
-    const auto reloaded = again.load(quiet);
+    const auto reloaded = again.load().loaded;
     if (!reloaded)
         fuzzfinding("a saved file did not load");
     if (!samerecords(loaded->records, reloaded->records))

@@ -2,11 +2,12 @@
 
 #include <QBuffer>
 #include <QLocale>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include "base/paths.h"
 #include "interchange/recipeexport.h"
+#include "platform/filedevice.h"
+#include "records/wholefile.h"
 
 namespace {
 
@@ -216,16 +217,15 @@ bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, boo
 bool writebeerxmlfile(
     const std::string& path, const std::vector<const tbaccrec*>& brews, bool metric, std::string& error)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString().toStdString();
-        return false;
+    WholeFile file(realfileops(), path);
+    Status status = file.open();
+    if (status.isok()) {
+        FileDevice device(file);
+        writebeerxml(device, brews, metric);
+        status = file.commit();
     }
-    if (!writebeerxml(file, brews, metric) || !file.commit()) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    error = status.detail();
+    return status.isok();
 }
 
 std::string beerxmlfilename(const std::string& chosen)

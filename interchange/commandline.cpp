@@ -2,7 +2,7 @@
 
 #include <QCommandLineParser>
 
-#include "base/messages.h"
+#include "base/showstatus.h"
 #include "interchange/beerxmlwriter.h"
 #include "interchange/importfile.h"
 #include "interchange/importplan.h"
@@ -66,10 +66,10 @@ std::optional<RecordList> loadbrews(const std::string& path, bool missingok, Str
         return std::nullopt;
     }
     DataFile file(path, ops);
-    auto loaded = file.load(messages);
-    if (!loaded)
+    LoadResult result = file.load();
+    if (!showfailure(messages, result.status))
         return std::nullopt;
-    return std::move(loaded->records);
+    return std::move(result.loaded->records);
 }
 
 int exportbrews(const QCommandLineParser& parser, const RecordList& brews, const CommandLineWorld& world,
@@ -85,7 +85,8 @@ int exportbrews(const QCommandLineParser& parser, const RecordList& brews, const
         }
     }
     if (parser.isSet(exportcsv)
-        && !writecsvfile(realfileops(), messages, parser.value(exportcsv).toStdString(), brews, world.fs))
+        && !showfailure(
+            messages, writecsvfile(realfileops(), parser.value(exportcsv).toStdString(), brews, world.fs)))
         return 1;
     return 0;
 }

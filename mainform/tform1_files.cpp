@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "base/clock.h"
-#include "base/messages.h"
 #include "base/paths.h"
+#include "base/showstatus.h"
 #include "mainform/brewstab.h"
 #include "mainform/shoppingtab.h"
 #include "mainform/tform1.h"
@@ -55,9 +55,10 @@ void TForm1::loadfile(const std::string& name)
 {
     if (!datafile_ || datafile_->path() != name)
         datafile_ = std::make_unique<DataFile>(name);
-    auto loaded = datafile_->load(messages_);
-    if (!loaded)
+    auto result = datafile_->load();
+    if (!showfailure(messages_, result.status))
         return;
+    auto& loaded = result.loaded;
     shopping_->setfiletext(loaded->shoppinglist);
     const bool any = !loaded->records.empty();
     brews_->setrecords(std::move(loaded->records));
@@ -75,7 +76,11 @@ void TForm1::dosave(const std::string& name)
     if (!datafile_ || datafile_->path() != name)
         datafile_ = std::make_unique<DataFile>(name);
     takedailysnapshot();
-    if (datafile_->save(brews_->records(), shopping_->filetext(), settings_.CreateBackups, messages_)) {
+    const SaveResult saved
+        = datafile_->save(brews_->records(), shopping_->filetext(), settings_.CreateBackups);
+    for (const std::string& notice : saved.notices)
+        messages_.showmsg(notice);
+    if (showfailure(messages_, saved.status)) {
         listmodified_ = false;
         currentfile_ = name;
     }

@@ -8,8 +8,9 @@
 #include <filesystem>
 
 #include "base/clock.h"
-#include "base/messages.h"
+#include "base/showstatus.h"
 #include "mainform/brewstab.h"
+#include "mainform/shoppingtab.h"
 #include "mainform/tform1.h"
 #include "records/datafile.h"
 #include "snapshots/restoredialog.h"
@@ -65,16 +66,16 @@ SnapshotFolder& TForm1::snapshotfolder()
 // The first save of a day keeps the file as it was in the backups folder.
 void TForm1::takedailysnapshot()
 {
-    const std::string problem = snapshotfolder().beforesave(clock_.now(), settings_.SnapshotDays);
-    if (problem.empty() || snapshotwarned_)
+    const Status taken = snapshotfolder().beforesave(clock_.now(), settings_.SnapshotDays);
+    if (taken.isok() || snapshotwarned_)
         return;
     snapshotwarned_ = true;
-    messages_.showmsg("Warning: could not take today's snapshot of the data file", problem);
+    messages_.showmsg("Warning: could not take today's snapshot of the data file", taken.message());
 }
 
 void TForm1::Restore1Click()
 {
-    RestoreDialog dialog(snapshotfolder().list(), formatsettings_, messages_, this);
+    RestoreDialog dialog(snapshotfolder().list(clock_.now()), formatsettings_, messages_, this);
     if (dialog.exec() == QDialog::Accepted)
         restorefrom(dialog.chosen());
 }
@@ -84,18 +85,21 @@ void TForm1::Restore1Click()
 // shopping list replace them and are saved. Undo starts afresh.
 void TForm1::restorefrom(const Snapshot& snapshot)
 {
-    if (!DataFile(snapshot.path).load(messages_))
-        return; // the reason has been shown; nothing changed
+    // A snapshot is only read, so one marked read-only restores.
+    LoadResult read = DataFile(snapshot.path).load(Opening::readonly);
+    if (!showfailure(messages_, read.status))
+        return; // nothing changed
     std::error_code ec;
     if (std::filesystem::exists(datafilename_, ec)) {
         save();
-        if (const std::string problem = snapshotfolder().take(clock_.now()); !problem.empty()) {
-            messages_.showmsg(
-                "Nothing was restored: the current data file could not be kept as a snapshot.", problem);
+        if (const Status taken = snapshotfolder().take(clock_.now()); !taken.isok()) {
+            messages_.showmsg("Nothing was restored: the current data file could not be kept as a snapshot.",
+                taken.message());
             return;
         }
     }
-    loadfile(snapshot.path);
+    shopping_->setfiletext(read.loaded->shoppinglist);
+    brews_->setrecords(std::move(read.loaded->records));
     undostack_->clear();
     pc_->setCurrentWidget(brewssheet_);
     save();

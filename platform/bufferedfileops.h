@@ -1,7 +1,9 @@
 // The buffering that both file layers share: writes gather in 1 MiB and go
-// to the system in large pieces; the system's own calls are below.
+// to the system in large pieces; the system's own calls are below. A failure
+// keeps errno's value as the file's error().
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <vector>
 
@@ -19,7 +21,7 @@ public:
         if (buffer_.size() + size > buffersize && !flush())
             return false;
         if (size >= buffersize)
-            return (ok_ = writeall(p, size));
+            return (ok_ = checked(writeall(p, size)));
         buffer_.insert(buffer_.end(), p, p + size);
         return true;
     }
@@ -27,21 +29,29 @@ public:
     bool close() override
     {
         const bool good = ok_ && flush();
-        return syncandclose() && good;
+        return checked(syncandclose()) && good;
     }
 
 protected:
-    // Writes every byte; false on failure.
+    // Writes every byte; false on failure, with errno saying why.
     virtual bool writeall(const char* p, std::size_t size) = 0;
-    // Flushes the file to the disk and closes it; false on failure.
+    // Flushes the file to the disk and closes it; false on failure, with
+    // errno saying why.
     virtual bool syncandclose() = 0;
 
 private:
     static constexpr std::size_t buffersize = 1 << 20;
 
+    bool checked(bool good)
+    {
+        if (!good)
+            seterror(errno != 0 ? errno : EIO);
+        return good;
+    }
+
     bool flush()
     {
-        ok_ = writeall(buffer_.data(), buffer_.size());
+        ok_ = checked(writeall(buffer_.data(), buffer_.size()));
         buffer_.clear();
         return ok_;
     }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,8 @@ private:
             const ssize_t n = ::write(fd_, p, size);
             if (n < 0 && errno == EINTR)
                 continue;
+            if (n == 0)
+                errno = EIO;
             if (n <= 0)
                 return false;
             p += n;
@@ -46,10 +49,15 @@ private:
 
     bool syncandclose() override
     {
-        bool good = ::fsync(fd_) == 0;
-        good = ::close(fd_) == 0 && good;
+        // A terminal or a pipe cannot be flushed to a disk, and needs not be.
+        int error = 0;
+        if (::fsync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP)
+            error = errno;
+        if (::close(fd_) != 0 && error == 0)
+            error = errno;
         fd_ = -1;
-        return good;
+        errno = error;
+        return error == 0;
     }
 
     int fd_;
@@ -132,6 +140,39 @@ public:
         if (fd < 0)
             return nullptr;
         return std::make_unique<PosixFile>(fd);
+    }
+
+    std::unique_ptr<WritableFile> createlike(const std::string& path, const std::string& model) override
+    {
+        struct stat st;
+        if (::stat(model.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return create(path);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 0777);
+        if (fd < 0)
+            return nullptr;
+        // The owner first, as a change of owner may clear mode bits; a user
+        // cannot give a file away, which leaves it theirs.
+        [[maybe_unused]] const int owned = ::fchown(fd, st.st_uid, st.st_gid);
+        [[maybe_unused]] const int moded = ::fchmod(fd, st.st_mode & 0777);
+        return std::make_unique<PosixFile>(fd);
+    }
+
+    FileKind kind(const std::string& path) override
+    {
+        struct stat st;
+        if (::stat(path.c_str(), &st) != 0)
+            return FileKind::absent;
+        return S_ISREG(st.st_mode) ? FileKind::regular : FileKind::special;
+    }
+
+    std::string resolved(const std::string& path) override
+    {
+        char* real = ::realpath(path.c_str(), nullptr);
+        if (!real)
+            return path;
+        std::string result = real;
+        std::free(real);
+        return result;
     }
 
     bool remove(const std::string& path) override { return ::unlink(path.c_str()) == 0; }

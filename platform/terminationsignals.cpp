@@ -6,7 +6,9 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,9 +21,13 @@ constexpr int handled[] = { SIGTERM, SIGHUP, SIGINT };
 
 extern "C" void onsignal(int signal)
 {
+    // Only async-signal-safe calls here, and errno as the interrupted code
+    // left it. The handler's end does not block: when the pipe is full, a
+    // byte is already waiting to end the program, and this one is dropped.
+    const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(signal);
-    // Only async-signal-safe calls here; a full pipe loses nothing that matters.
     [[maybe_unused]] const ssize_t written = ::write(signalpipe[0], &byte, 1);
+    errno = saved;
 }
 
 } // namespace
@@ -31,6 +37,7 @@ TerminationSignals::TerminationSignals(QObject* parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalpipe) != 0)
         return;
+    ::fcntl(signalpipe[0], F_SETFL, ::fcntl(signalpipe[0], F_GETFL) | O_NONBLOCK);
     notifier_ = new QSocketNotifier(signalpipe[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::readsignal);
     struct sigaction action { };

@@ -1,10 +1,13 @@
 #include "records/datafile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "records/wholefile.h"
 
 namespace {
 
@@ -95,26 +98,7 @@ bool readrecords(ReadableFile& file, bool oldfile, RecordList& records)
 // "<name>.new-2" and on when that name is taken.
 constexpr std::string_view tempsuffix = ".new";
 
-bool istempname(const std::string& path, std::string_view file)
-{
-    if (file.size() < path.size() + tempsuffix.size() || file.substr(0, path.size()) != path
-        || file.substr(path.size(), tempsuffix.size()) != tempsuffix)
-        return false;
-    const std::string_view rest = file.substr(path.size() + tempsuffix.size());
-    return rest.empty()
-        || (rest.size() > 1 && rest[0] == '-'
-            && std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; }));
-}
-
-// A name beside `path` that no file has yet.
-std::string freename(FileOps& ops, const std::string& path, std::string_view suffix)
-{
-    const std::string base = path + std::string(suffix);
-    std::string name = base;
-    for (int n = 2; ops.exists(name); ++n)
-        name = base + "-" + std::to_string(n);
-    return name;
-}
+const Status writeerror = Status::failed("File write error");
 
 } // namespace
 
@@ -135,15 +119,17 @@ DataFile::DataFile(std::string path, FileOps& ops)
 {
 }
 
-std::optional<LoadedFile> DataFile::load(Messages& messages)
+LoadResult DataFile::load(Opening opening)
 {
-    // The data file is opened for reading and writing, so a file marked
-    // read-only cannot be loaded.
-    std::unique_ptr<ReadableFile> file = ops_.open(path_, true);
+    const bool forupdate = opening == Opening::forupdate;
+    errno = 0;
+    std::unique_ptr<ReadableFile> file = ops_.open(path_, forupdate);
     if (!file) {
-        loadfailed_ = true;
-        messages.showmsg("Cannot open password file for output.\nIt may be marked \"Read Only\"");
-        return std::nullopt;
+        loadfailed_ = forupdate;
+        if (forupdate)
+            return { Status::failed("Cannot open password file for output.\nIt may be marked \"Read Only\""),
+                {} };
+        return { Status::failed("Cannot open file \"" + path_ + "\".", systemreason(errno)), {} };
     }
     std::array<unsigned char, headersize> header;
     std::array<unsigned char, reservedsize> reserved;
@@ -155,63 +141,66 @@ std::optional<LoadedFile> DataFile::load(Messages& messages)
     if (!failure && !readrecords(*file, isoldversion(versionof(header.data())), loaded.records))
         failure = "File read error";
     if (failure) {
-        loadfailed_ = true;
-        messages.showmsg(failure);
-        return std::nullopt;
+        loadfailed_ = forupdate;
+        return { Status::failed(failure), {} };
     }
     loaded.shoppinglist.assign(shopping.data(), strnlen(shopping.data(), shoppingsize));
     header_ = header;
     reserved_ = reserved;
     loadfailed_ = false;
-    return loaded;
+    return { Status::ok(), std::move(loaded) };
 }
 
-bool DataFile::keepunreadablefile(Messages& messages)
+Status DataFile::keepunreadablefile(std::vector<std::string>& notices)
 {
     if (!loadfailed_ || !ops_.exists(path_))
-        return true;
+        return Status::ok();
     const std::string kept = freename(ops_, path_, ".unreadable");
     if (!ops_.rename(path_, kept)) {
-        messages.showmsg("File write error",
+        return Status::failed("File write error",
             "The data file \"" + path_
                 + "\" could not be read at start-up and could not be "
                   "moved aside, so it was left as it is and nothing was saved.");
-        return false;
     }
     loadfailed_ = false;
     keptname_ = kept;
-    messages.showmsg("The data file could not be read, so it has been kept as \"" + kept
+    notices.push_back("The data file could not be read, so it has been kept as \"" + kept
         + "\". Your brews are now saved in a new data file.");
-    return true;
+    return Status::ok();
 }
 
-void DataFile::makebackup(bool createbackups, Messages& messages)
+// `target`: the data file where it lives, its links resolved.
+void DataFile::makebackup(const std::string& target, bool createbackups, std::vector<std::string>& notices)
 {
-    if (!createbackups || !ops_.exists(path_))
+    if (!createbackups || !ops_.exists(target))
         return;
     // The file as it is gets a second name, by a link or else a copy, and that
     // name replaces the old backup in one step: there is a backup at every
     // instant, and the data file stays in place until the new one replaces it.
     const std::string temp = freename(ops_, path_, tempsuffix);
-    if ((ops_.link(path_, temp) || copyfile(ops_, path_, temp)) && ops_.rename(temp, backupname(path_)))
-        return;
-    if (ops_.exists(temp))
+    if (ops_.link(target, temp)) {
+        if (ops_.rename(temp, backupname(path_)))
+            return;
         ops_.remove(temp);
-    messages.showmsg("Warning: could not create backup file");
+    } else if (copyfile(ops_, target, backupname(path_)).isok()) {
+        return;
+    }
+    notices.push_back("Warning: could not create backup file");
 }
 
 void DataFile::removelitter()
 {
     for (const std::string& file : ops_.filesbeside(path_))
-        if (istempname(path_, file))
+        if (isfreename(path_, tempsuffix, file))
             ops_.remove(file);
 }
 
-bool DataFile::save(
-    const RecordList& records, std::string_view shoppinglist, bool createbackups, Messages& messages)
+SaveResult DataFile::save(const RecordList& records, std::string_view shoppinglist, bool createbackups)
 {
-    if (!keepunreadablefile(messages))
-        return false;
+    SaveResult result;
+    result.status = keepunreadablefile(result.notices);
+    if (!result.status.isok())
+        return result;
 
     header_[0] = 3;
     std::memcpy(header_.data() + 1, magic.data(), magic.size());
@@ -222,46 +211,22 @@ bool DataFile::save(
     std::array<char, shoppingsize> shopping {};
     std::memcpy(shopping.data(), shoppinglist.data(), std::min(shoppinglist.size(), shoppingtextmax));
 
-    const std::string temp = freename(ops_, path_, tempsuffix);
-    std::unique_ptr<WritableFile> file = ops_.create(temp);
-    bool written = file && file->write(header_.data(), headersize)
-        && file->write(reserved_.data(), reservedsize) && file->write(shopping.data(), shoppingsize);
+    WholeFile file(ops_, path_, tempsuffix);
+    bool written = file.open().isok() && file.write(header_.data(), headersize)
+        && file.write(reserved_.data(), reservedsize) && file.write(shopping.data(), shoppingsize);
     for (std::size_t i = 0; written && i < records.size(); ++i)
-        written = file->write(records[i].get(), brewrecordsize);
-    written = file && file->close() && written;
-    if (!written) {
-        if (file)
-            ops_.remove(temp);
-        messages.showmsg("File write error");
-        return false;
+        written = file.write(records[i].get(), brewrecordsize);
+    if (!written || !file.close()) {
+        result.status = writeerror;
+        return result;
     }
-
-    makebackup(createbackups, messages);
-    if (!ops_.rename(temp, path_)) {
-        ops_.remove(temp);
-        messages.showmsg("File write error");
-        return false;
+    makebackup(file.target(), createbackups, result.notices);
+    if (!file.commit().isok()) {
+        result.status = writeerror;
+        return result;
     }
     removelitter();
-    return true;
-}
-
-bool copyfile(FileOps& ops, const std::string& from, const std::string& to)
-{
-    std::unique_ptr<ReadableFile> in = ops.open(from, false);
-    std::unique_ptr<WritableFile> out = in ? ops.create(to) : nullptr;
-    if (!out)
-        return false;
-    std::vector<char> chunk(1 << 20);
-    for (;;) {
-        const std::optional<std::size_t> got = in->read(chunk.data(), chunk.size());
-        if (!got || (*got > 0 && !out->write(chunk.data(), *got))) {
-            out->close();
-            return false;
-        }
-        if (*got < chunk.size())
-            return out->close();
-    }
+    return result;
 }
 
 bool isdatafileheader(const unsigned char* header)

@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 
-#include "base/messages.h"
+#include <vector>
+
+#include "base/status.h"
 #include "records/fileops.h"
 #include "records/recordlist.h"
 
@@ -26,9 +28,6 @@ inline constexpr std::size_t recordsoffset = headersize + reservedsize + shoppin
 // True when the header's first bytes mark a data file (length 3, "vlq").
 bool isdatafileheader(const unsigned char* header);
 
-// Copies a file whole and flushes the copy; false on any failure.
-bool copyfile(FileOps& ops, const std::string& from, const std::string& to);
-
 // True for a version string that sorts at or before "1.2".
 bool isoldversion(std::string_view version);
 
@@ -38,6 +37,25 @@ struct LoadedFile {
     std::string shoppinglist; // single-byte text
 };
 
+// What a load did: the file's contents, or why there are none.
+struct LoadResult {
+    Status status = Status::ok();
+    std::optional<LoadedFile> loaded; // present exactly when the status is ok
+};
+
+// What a save did. `notices` are what the user should know although the save
+// went on (the unreadable file kept under another name, a backup that could
+// not be made), in the order they happened.
+struct SaveResult {
+    Status status = Status::ok();
+    std::vector<std::string> notices;
+};
+
+// How a load opens the file: the data file for update (a file marked
+// read-only is refused, as the next save could not replace it), a snapshot or
+// another file that is only read, for reading.
+enum class Opening { forupdate, readonly };
+
 // One data file and the blocks kept from its load for the next save.
 class DataFile {
 public:
@@ -45,24 +63,24 @@ public:
 
     const std::string& path() const { return path_; }
 
-    // Reads the file. On failure shows the reason and returns nothing; the
-    // file is then kept under another name before the first save replaces it.
-    std::optional<LoadedFile> load(Messages& messages);
+    // Reads the file. On failure gives the reason and no contents; a file
+    // opened for update is then kept under another name before the first save
+    // replaces it.
+    LoadResult load(Opening opening = Opening::forupdate);
 
-    // Writes the whole file to a temporary file beside it, flushes it, makes
-    // the previous file the "_bak" copy when backups are on, and moves the new
-    // file into place; then removes the temporary files that interrupted saves
-    // left. A failed save leaves the previous file whole and says "File write
-    // error". True when the file was written.
-    bool save(
-        const RecordList& records, std::string_view shoppinglist, bool createbackups, Messages& messages);
+    // Writes the whole file to a temporary file beside it with the file's
+    // permissions, flushes it, makes the previous file the "_bak" copy when
+    // backups are on, and moves the new file into place; then removes the
+    // temporary files that interrupted saves left. A failed save leaves the
+    // previous file whole and fails with "File write error".
+    SaveResult save(const RecordList& records, std::string_view shoppinglist, bool createbackups);
 
     // The name a failed load's file was moved to, once a save has moved it.
     const std::string& keptname() const { return keptname_; }
 
 private:
-    bool keepunreadablefile(Messages& messages);
-    void makebackup(bool createbackups, Messages& messages);
+    Status keepunreadablefile(std::vector<std::string>& notices);
+    void makebackup(const std::string& target, bool createbackups, std::vector<std::string>& notices);
     // Removes the temporary files that interrupted saves left beside the file.
     void removelitter();
 

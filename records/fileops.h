@@ -1,5 +1,7 @@
-// The file system as the data file and the reports use it, so that tests can
-// make a read or a write fail part way. Paths are UTF-8.
+// The file system as the data file, the snapshots and the reports use it, so
+// that tests can make a read or a write fail part way. Paths are UTF-8. A call
+// that fails leaves the system's reason in errno (a written file keeps it in
+// error()).
 #pragma once
 
 #include <cstddef>
@@ -15,6 +17,19 @@ public:
     virtual bool write(const void* data, std::size_t size) = 0;
     // Flushes to disk and closes; false on failure.
     virtual bool close() = 0;
+    // The errno value of the first write or close that failed; 0 when none
+    // did or the file does not say.
+    int error() const { return error_; }
+
+protected:
+    void seterror(int error)
+    {
+        if (error_ == 0)
+            error_ = error;
+    }
+
+private:
+    int error_ = 0;
 };
 
 class ReadableFile {
@@ -25,6 +40,10 @@ public:
     // the end of the file.
     virtual std::optional<std::size_t> read(void* data, std::size_t size) = 0;
 };
+
+// What a path names, symbolic links followed: nothing, a regular file, or
+// something else (a device, a pipe, a folder) that must never be replaced.
+enum class FileKind { absent, regular, special };
 
 class FileOps {
 public:
@@ -46,6 +65,25 @@ public:
     // `path` up to its last separator and a name; empty when the folder
     // cannot be read.
     virtual std::vector<std::string> filesbeside(const std::string& path) = 0;
+
+    // As create, with the permissions of the file `model` where the system
+    // has them and `model` exists; a new file's usual ones otherwise.
+    virtual std::unique_ptr<WritableFile> createlike(const std::string& path, const std::string& model)
+    {
+        (void)model;
+        return create(path);
+    }
+    virtual FileKind kind(const std::string& path)
+    {
+        return exists(path) ? FileKind::regular : FileKind::absent;
+    }
+    // The path with its symbolic links resolved, so that a file is replaced
+    // where it lives and the link stays; the path itself where it has none.
+    virtual std::string resolved(const std::string& path) { return path; }
 };
 
 FileOps& realfileops();
+
+// The system's reason for the errno value `error`, as a sentence for a
+// message ("The disk is full.").
+std::string systemreason(int error);

@@ -1,6 +1,2 @@
-list(APPEND MALVORA_CORE_SOURCES
-  records/tbaccrec.cpp
-  records/recordlist.cpp
-  records/datafile.cpp
-  records/brandtally.cpp
-)
+list(APPEND MALVORA_CORE_SOURCES records / tbaccrec.cpp records / recordlist.cpp records
+    / datafile.cpp records / wholefile.cpp records / brandtally.cpp)

@@ -1,12 +1,7 @@
 #include "reports/reportfile.h"
 
-#include <cerrno>
-#include <cstring>
-
-#include "base/codepage.h"
-#include "base/messages.h"
 #include "base/paths.h"
-#include "records/fileops.h"
+#include "records/wholefile.h"
 #include "reports/csvexport.h"
 #include "reports/reportlines.h"
 
@@ -15,43 +10,38 @@ std::string reportpath(const std::string& datafilename, std::string_view filenam
     return makefullname(splitpath(datafilename).folder, std::string(filename));
 }
 
-bool writereportfile(FileOps& ops, Messages& messages, const std::string& path, std::string_view failmessage,
-    const std::function<void(ReportLines&)>& write)
+namespace {
+
+// Writes through `write` into the file at `path`, whole or not at all.
+Status writewhole(FileOps& ops, const std::string& path, const std::function<void(ReportLines&)>& write)
 {
-    std::unique_ptr<WritableFile> file = ops.create(path);
-    if (!file) {
-        messages.showmsg(cannotcreatemessage);
-        return false;
-    }
-    ReportLines out(*file);
+    WholeFile file(ops, path);
+    if (Status opened = file.open(); !opened.isok())
+        return opened;
+    ReportLines out(file);
     write(out);
     out.close();
-    if (out.failed()) {
-        messages.showmsg(std::string(failmessage));
-        return false;
-    }
-    return true;
+    return file.commit();
 }
 
-bool writecsvfile(FileOps& ops, Messages& messages, const std::string& path, const RecordList& records,
-    const FormatSettings& fs)
+} // namespace
+
+Status writereportfile(FileOps& ops, const std::string& path, std::string_view failmessage,
+    const std::function<void(ReportLines&)>& write)
 {
-    errno = 0;
-    std::unique_ptr<WritableFile> file = ops.create(path);
-    if (!file) {
-        const int error = errno;
-        std::string message = "Cannot create file \"" + path + "\".";
-        if (error != 0)
-            message += std::string(" ") + std::strerror(error);
-        messages.showmsg(message);
-        return false;
-    }
-    ReportLines out(*file);
-    writecsv(out, records, fs);
-    out.close();
-    if (out.failed()) {
-        messages.showmsg("Stream write error");
-        return false;
-    }
-    return true;
+    bool created = false;
+    const Status written = writewhole(ops, path, [&](ReportLines& out) {
+        created = true;
+        write(out);
+    });
+    if (written.isok())
+        return written;
+    return Status::failed(
+        created ? std::string(failmessage) : cannotcreatemessage, written.message() + " " + written.detail());
+}
+
+Status writecsvfile(
+    FileOps& ops, const std::string& path, const RecordList& records, const FormatSettings& fs)
+{
+    return writewhole(ops, path, [&](ReportLines& out) { writecsv(out, records, fs); });
 }

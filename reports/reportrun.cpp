@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QFileDialog>
 
-#include "base/messages.h"
 #include "base/paths.h"
+#include "base/showstatus.h"
 #include "dialogs/tscreenmessage.h"
 #include "platform/busycursor.h"
 #include "platform/qtext.h"
@@ -42,7 +42,7 @@ ReportRunner::ReportRunner(QWidget* owner, Messages& messages, FileOps& files)
 bool ReportRunner::run(const std::string& path, std::string_view failmessage,
     const std::function<void(ReportLines&)>& write, bool& ShowReportMessage)
 {
-    if (!writereportfile(files_, messages_, path, failmessage, write))
+    if (!showfailure(messages_, writereportfile(files_, path, failmessage, write)))
         return false;
     showrepmessage(ShowReportMessage);
     open(path);
@@ -66,7 +66,7 @@ void ReportRunner::exportcsv(const RecordList& records, const FormatSettings& fs
     bool written = false;
     {
         BusyCursor busy;
-        written = writecsvfile(files_, messages_, path, records, fs);
+        written = showfailure(messages_, writecsvfile(files_, path, records, fs));
     }
     if (!written)
         return;

@@ -19,18 +19,6 @@ namespace {
 // The brew list's columns the preview shows.
 constexpr int previewcolumns[] = { 0, 1, 2, 3, 7 };
 
-// Takes the message a load would show, to show it in the dialog instead.
-struct KeptMessage : Messages {
-    std::string text;
-    void showmsg(const std::string& message, const std::string&, const std::string&) override
-    {
-        text = message;
-    }
-    bool askyesno(const std::string&, const std::string&) override { return false; }
-    Answer askyesnocancel(const std::string&, const std::string&) override { return Answer::cancel; }
-    void plainmsg(const std::string& message) override { text = message; }
-};
-
 QTableWidget* readonlytable(const char* name, const QStringList& headings, QWidget* parent)
 {
     auto* table = new QTableWidget(0, int(headings.size()), parent);
@@ -110,7 +98,9 @@ void RestoreDialog::filllist()
         const QString brews = s.brews ? QString::number(*s.brews) : tr("cannot be read");
         const QString size = toqs(groupednumber(double(s.size), fs_)) + tr(" bytes");
         int col = 0;
-        for (const QString& text : { takentext(s, fs_), brews, size }) {
+        const QString taken
+            = s.future ? takentext(s, fs_) + " " + tr("(dated in the future)") : takentext(s, fs_);
+        for (const QString& text : { taken, brews, size }) {
             auto* item = new QTableWidgetItem(text);
             if (!s.brews) {
                 QFont italic = item->font();
@@ -136,12 +126,15 @@ void RestoreDialog::snapshotlistChange()
         return;
     }
     const int row = rows.first().row();
-    KeptMessage problem;
+    // Read-only: a snapshot is only read, and one marked read-only restores.
     DataFile file(snapshots_[std::size_t(row)].path);
-    const auto loaded = snapshots_[std::size_t(row)].brews ? file.load(problem) : std::nullopt;
+    const LoadResult result
+        = snapshots_[std::size_t(row)].brews ? file.load(Opening::readonly) : LoadResult {};
+    const auto& loaded = result.loaded;
     if (!loaded) {
-        previewlabel->setText(tr("This snapshot cannot be read%1")
-                                  .arg(problem.text.empty() ? QString(".") : ": " + toqs(problem.text)));
+        previewlabel->setText(
+            tr("This snapshot cannot be read%1")
+                .arg(result.status.isok() ? QString(".") : ": " + toqs(result.status.message())));
         return;
     }
     chosen_ = row;

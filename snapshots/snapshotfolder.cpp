@@ -8,11 +8,15 @@
 
 #include "base/calendar.h"
 #include "base/nativepath.h"
+#include "base/paths.h"
 #include "records/datafile.h"
+#include "records/wholefile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view partsuffix = ".part";
 
 // "2025-01-15-093000": date, then time to the second.
 constexpr std::size_t stamplength = 17;
@@ -99,10 +103,11 @@ SnapshotFolder::SnapshotFolder(std::string datafile, FileOps& ops)
 {
 }
 
-std::vector<Snapshot> SnapshotFolder::list() const
+std::vector<Snapshot> SnapshotFolder::list(TDateTime now) const
 {
     std::vector<Snapshot> found = scan();
     for (Snapshot& snapshot : found) {
+        snapshot.future = snapshot.taken > now;
         std::error_code ec;
         snapshot.size = fs::file_size(nativepath(snapshot.path), ec);
         snapshot.brews = peekbrews(snapshot.path);
@@ -130,26 +135,28 @@ std::vector<Snapshot> SnapshotFolder::scan() const
     return found;
 }
 
-std::string SnapshotFolder::beforesave(TDateTime now, int keepdays)
+Status SnapshotFolder::beforesave(TDateTime now, int keepdays, Pruning pruning)
 {
+    removelitter();
     if (keepdays <= 0)
-        return {};
+        return Status::ok();
     const auto snapshots = scan();
     const bool takentoday = std::any_of(snapshots.begin(), snapshots.end(),
-        [&](const Snapshot& s) { return daynumber(s.taken) == daynumber(now); });
-    std::string problem;
+        [&](const Snapshot& s) { return s.taken <= now && daynumber(s.taken) == daynumber(now); });
+    Status taken = Status::ok();
     if (!takentoday && ops_.exists(datafile_))
-        problem = take(now);
-    prune(keepdays);
-    return problem;
+        taken = take(now);
+    if (pruning == Pruning::prune)
+        prune(now, keepdays);
+    return taken;
 }
 
-std::string SnapshotFolder::take(TDateTime now)
+Status SnapshotFolder::take(TDateTime now)
 {
     std::error_code ec;
     fs::create_directories(nativepath(folder_), ec);
     if (ec)
-        return "The folder \"" + folder_ + "\" cannot be created: " + ec.message();
+        return Status::failed("The folder \"" + folder_ + "\" cannot be created: " + ec.message());
     // Two snapshots in one second: the later one is named a second on.
     TDateTime when = now;
     std::string target = utf8path(nativepath(folder_) / nativepath(snapshotname(datafile_, when)));
@@ -157,28 +164,35 @@ std::string SnapshotFolder::take(TDateTime now)
         when += 1.0 / 86400;
         target = utf8path(nativepath(folder_) / nativepath(snapshotname(datafile_, when)));
     }
-    return copydatafile(target);
+    // Written under a temporary name, flushed, then renamed: a snapshot is
+    // whole or absent.
+    if (copyfile(ops_, datafile_, target, partsuffix).isok())
+        return Status::ok();
+    return Status::failed("The data file could not be copied to \"" + target + "\".");
 }
 
-// Written under a temporary name, flushed, then renamed: a snapshot is whole
-// or absent.
-std::string SnapshotFolder::copydatafile(const std::string& target)
-{
-    const std::string failed = "The data file could not be copied to \"" + target + "\".";
-    const std::string temp = target + ".part";
-    if (copyfile(ops_, datafile_, temp) && ops_.rename(temp, target))
-        return {};
-    ops_.remove(temp);
-    return failed;
-}
-
-void SnapshotFolder::prune(int keepdays)
+void SnapshotFolder::prune(TDateTime now, int keepdays)
 {
     const auto snapshots = scan(); // newest first
     std::set<int> days;
     for (const Snapshot& s : snapshots) {
+        if (s.taken > now)
+            continue;
         days.insert(daynumber(s.taken));
         if (days.size() > std::size_t(keepdays))
             ops_.remove(s.path);
+    }
+}
+
+// A copy cut short by a kill or a power cut left "<snapshot>.part" (or
+// ".part-2" and on).
+void SnapshotFolder::removelitter()
+{
+    for (const std::string& file : ops_.filesbeside(makefullname(folder_, ""))) {
+        const std::string name = splitpath(file).name;
+        const std::size_t part = name.rfind(partsuffix);
+        if (part != std::string::npos && snapshottime(datafile_, name.substr(0, part))
+            && isfreename(file.substr(0, file.size() - name.size() + part), partsuffix, file))
+            ops_.remove(file);
     }
 }

@@ -2,7 +2,8 @@
 // brewer's way back from a mistake that was saved. At most one is taken a day,
 // at the day's first save, of the file as it was before that save; the
 // snapshots of the last few days on which any were taken are kept. A restore
-// takes one of the current file first, whatever the day.
+// takes one of the current file first, whatever the day. A snapshot dated
+// after now (the clock was once ahead) is kept but counts for no day.
 //
 // "malvora.dat" has snapshots named "malvora-2025-01-15-093000.dat": the date
 // and time they were taken. Other files in the folder are left alone.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/status.h"
 #include "base/tdatetime.h"
 #include "records/fileops.h"
 
@@ -21,6 +23,7 @@ struct Snapshot {
     TDateTime taken = 0; // to the second
     std::uint64_t size = 0; // bytes
     std::optional<std::size_t> brews; // nothing: the file cannot be read as a data file
+    bool future = false; // dated after now
 };
 
 // The name of the snapshot of `datafile` taken at `when`.
@@ -39,23 +42,26 @@ public:
 
     const std::string& folder() const { return folder_; }
 
-    // Every snapshot, the newest first.
-    std::vector<Snapshot> list() const;
+    // Every snapshot, the newest first; those dated after `now` are marked.
+    std::vector<Snapshot> list(TDateTime now) const;
 
-    // Runs before each save. With `keepdays` above 0: when no snapshot is
-    // dated `now`'s day and the data file exists, copies it into the folder;
-    // then removes the snapshots older than the last `keepdays` days that have
-    // any. With 0, does nothing. Returns the problem, or empty.
-    std::string beforesave(TDateTime now, int keepdays);
+    // Runs before each save. Removes what interrupted snapshot copies left
+    // (".part" files). With `keepdays` above 0: when no snapshot is dated
+    // `now`'s day (and not after now) and the data file exists, copies it
+    // into the folder; then, unless `pruning` keeps them all, removes the
+    // snapshots older than the last `keepdays` days that have any. Snapshots
+    // dated after now count for no day and are kept. With 0, takes none.
+    enum class Pruning { prune, keepall };
+    Status beforesave(TDateTime now, int keepdays, Pruning pruning = Pruning::prune);
 
-    // Copies the data file into the folder now, whatever the day. Returns
-    // the problem, or empty.
-    std::string take(TDateTime now);
+    // Copies the data file into the folder now, whatever the day, and
+    // removes no snapshot.
+    Status take(TDateTime now);
 
 private:
     std::vector<Snapshot> scan() const;
-    std::string copydatafile(const std::string& target);
-    void prune(int keepdays);
+    void prune(TDateTime now, int keepdays);
+    void removelitter();
 
     std::string datafile_;
     std::string folder_;

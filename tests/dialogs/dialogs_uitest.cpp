@@ -100,7 +100,7 @@ protected:
             createnewrec(records, brew);
         }
         DataFile file(path);
-        EXPECT_TRUE(file.save(records, "Malt", false, messages));
+        EXPECT_TRUE(file.save(records, "Malt", false).status.isok());
         return path;
     }
 };

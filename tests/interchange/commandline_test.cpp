@@ -15,11 +15,10 @@ protected:
     void SetUp() override
     {
         data = folder.file("malvora.dat");
-        FakeMessages quiet;
         BrewFields other = fullbrew();
         other.batchname = "Winter warmer";
         other.down = 45400;
-        ASSERT_TRUE(DataFile(data).save(listof({ fullbrew(), other }), "", false, quiet));
+        ASSERT_TRUE(DataFile(data).save(listof({ fullbrew(), other }), "", false).status.isok());
         std::filesystem::permissions(data, std::filesystem::perms::owner_read); // read only
     }
 

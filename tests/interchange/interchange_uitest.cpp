@@ -45,8 +45,7 @@ protected:
 
     RecordList readback()
     {
-        FakeMessages quiet;
-        auto loaded = DataFile(datafile()).load(quiet);
+        auto loaded = DataFile(datafile()).load().loaded;
         EXPECT_TRUE(loaded.has_value());
         return loaded ? std::move(loaded->records) : RecordList {};
     }

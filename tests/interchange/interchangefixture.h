@@ -85,28 +85,14 @@ inline QByteArray bytes(const std::string& text)
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The brews of the shared 300-brew sample, or none when it is not there.
-inline RecordList sharedsample()
+// The brews of the 300-brew sample in tests/data; a failed test and none
+// when it is missing or cannot be read.
+inline RecordList samplebrews300()
 {
-    // Beside the project's checkout, or beside the folder of work trees.
-    std::filesystem::path sample
-        = std::filesystem::path(MALVORA_SOURCE_DIR) / "../shared/samples/malvora-300.dat";
-    if (!std::filesystem::exists(sample))
-        sample = std::filesystem::path(MALVORA_SOURCE_DIR) / "../../shared/samples/malvora-300.dat";
-    if (!std::filesystem::exists(sample))
-        return {};
-    // A copy: the data file is opened for writing too.
-    const std::filesystem::path copy
-        = std::filesystem::temp_directory_path() / "malvora-interchange-sample.dat";
-    std::filesystem::copy_file(sample, copy, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::permissions(
-        copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    FakeMessages messages;
-    DataFile file(copy.string());
-    auto loaded = file.load(messages);
-    EXPECT_TRUE(loaded) << (messages.shown.empty() ? "" : messages.shown.front());
-    std::filesystem::remove(copy);
-    return loaded ? std::move(loaded->records) : RecordList();
+    const std::string sample = std::string(MALVORA_SOURCE_DIR) + "/tests/data/malvora-300.dat";
+    LoadResult read = DataFile(sample).load(Opening::readonly);
+    EXPECT_TRUE(read.status.isok()) << sample << ": " << read.status.message() << " " << read.status.detail();
+    return read.loaded ? std::move(read.loaded->records) : RecordList();
 }
 
 inline std::string fixture(const std::string& name)

@@ -53,9 +53,7 @@ class SampleRoundTrip : public testing::Test {
 protected:
     void SetUp() override
     {
-        sample = sharedsample();
-        if (sample.empty())
-            GTEST_SKIP() << "no sample file beside the project";
+        sample = samplebrews300();
         ASSERT_EQ(sample.size(), 300u);
     }
     RecordList sample;

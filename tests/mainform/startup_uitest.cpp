@@ -57,8 +57,7 @@ TEST_F(MainWindowTest, GoodDataFileIsListedAndSavedAgainAtExit)
     closeform();
     // Loading marks the shopping list changed, so exit saves, with a backup.
     EXPECT_TRUE(std::filesystem::exists(datafile() + "_bak"));
-    FakeMessages quiet;
-    const auto loaded = DataFile(datafile()).load(quiet);
+    const auto loaded = DataFile(datafile()).load().loaded;
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->records.size(), 3u);
     EXPECT_EQ(loaded->shoppinglist, "eggs\r\nmalt\r\nhops");
@@ -109,8 +108,7 @@ TEST_F(MainWindowTest, DeletionInARunWithoutDataFileIsSavedAtExit)
     messages.answers.push_back(Answer::yes);
     action("Deleteaccount1")->trigger(); // the example
     closeform();
-    FakeMessages quiet;
-    const auto loaded = DataFile(datafile()).load(quiet);
+    const auto loaded = DataFile(datafile()).load().loaded;
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(loaded->records.empty());
 }

@@ -7,10 +7,14 @@
 #include <QProcess>
 #include <QThread>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 
+#include "platform/terminationsignals.h"
 #include "records/datafile.h"
 #include "tests/support/fakemessages.h"
 #include "tests/support/tempfolder.h"
@@ -35,7 +39,7 @@ protected:
             createnewrec(list, brew);
         }
         FakeMessages quiet;
-        ASSERT_TRUE(DataFile(datafile()).save(list, "eggs", false, quiet));
+        ASSERT_TRUE(DataFile(datafile()).save(list, "eggs", false).status.isok());
     }
 
     QProcessEnvironment environment() const
@@ -76,11 +80,48 @@ TEST_P(TerminationTest, SignalClosesTheProgramWithItsExitSave)
     // reads back whole.
     EXPECT_TRUE(fs::exists(datafile() + "_bak"));
     EXPECT_TRUE(fs::exists(temp.file("config") + "/Orvanti/Malvora.conf"));
-    FakeMessages quiet;
-    const auto loaded = DataFile(datafile()).load(quiet);
+    const auto loaded = DataFile(datafile()).load().loaded;
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->records.size(), 3u);
     EXPECT_EQ(loaded->shoppinglist, "eggs");
+}
+
+// Signals that come faster than the program reads them fill the pipe: the
+// handler drops the byte instead of blocking (which would hang the program
+// inside the handler), and the code it interrupted finds errno as it left it.
+TEST(TerminationSignalsHandler, FullPipeNeverBlocksAndErrnoIsKept)
+{
+    TerminationSignals handler;
+    ASSERT_TRUE(handler.installed());
+    int received = 0;
+    QObject::connect(&handler, &TerminationSignals::terminationrequested, [&](int) { ++received; });
+    enum { raising, done, errnochanged };
+    // On the heap: a thread blocked in the handler outlives the test.
+    auto* state = new std::atomic<int>(raising);
+    std::thread raiser([state] {
+        for (int i = 0; i < 100000; ++i) {
+            errno = EDOM;
+            ::raise(SIGHUP);
+            if (errno != EDOM) {
+                *state = errnochanged;
+                return;
+            }
+        }
+        *state = done;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    while (*state == raising && timer.elapsed() < 20000)
+        QThread::msleep(20);
+    if (*state == raising) {
+        raiser.detach();
+        FAIL() << "the handler blocked on a full pipe";
+    }
+    raiser.join();
+    EXPECT_EQ(*state, done) << "the handler changed errno";
+    delete state;
+    QCoreApplication::processEvents();
+    EXPECT_GT(received, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -26,6 +26,35 @@ Bytes threebrewfile()
     return file;
 }
 
+// A load and a save with their outcomes shown as the window shows them.
+std::optional<LoadedFile> loadshown(DataFile&& file, Messages& messages)
+{
+    LoadResult result = file.load();
+    if (!result.status.isok())
+        messages.showmsg(result.status.message(), result.status.detail());
+    return std::move(result.loaded);
+}
+std::optional<LoadedFile> loadshown(DataFile& file, Messages& messages)
+{
+    return loadshown(std::move(file), messages);
+}
+
+bool saveshown(
+    DataFile& file, const RecordList& records, std::string_view shopping, bool backups, Messages& messages)
+{
+    const SaveResult result = file.save(records, shopping, backups);
+    for (const std::string& notice : result.notices)
+        messages.showmsg(notice);
+    if (!result.status.isok())
+        messages.showmsg(result.status.message(), result.status.detail());
+    return result.status.isok();
+}
+bool saveshown(
+    DataFile&& file, const RecordList& records, std::string_view shopping, bool backups, Messages& messages)
+{
+    return saveshown(file, records, shopping, backups, messages);
+}
+
 } // namespace
 
 class DataFileTest : public ::testing::Test {
@@ -40,13 +69,13 @@ TEST_F(DataFileTest, LoadAndSaveGiveBackTheSameBytes)
     const Bytes original = threebrewfile();
     filebytes::write(path, original);
     DataFile file(path);
-    auto loaded = file.load(messages);
+    auto loaded = loadshown(file, messages);
     ASSERT_TRUE(loaded);
     ASSERT_EQ(loaded->records.size(), 3u);
     EXPECT_EQ(loaded->shoppinglist, "Malt\r\nHops");
     EXPECT_EQ(loaded->records[2]->recordtype, kindModifiedKit);
 
-    ASSERT_TRUE(file.save(loaded->records, loaded->shoppinglist, false, messages));
+    ASSERT_TRUE(saveshown(file, loaded->records, loaded->shoppinglist, false, messages));
     EXPECT_EQ(filebytes::read(path), original);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -58,10 +87,10 @@ TEST_F(DataFileTest, SampleFileOfThreeHundredBrewsRoundTrips)
     const Bytes original = filebytes::read(sample);
     filebytes::write(path, original);
     DataFile file(path);
-    auto loaded = file.load(messages);
+    auto loaded = loadshown(file, messages);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->records.size(), 300u);
-    ASSERT_TRUE(file.save(loaded->records, loaded->shoppinglist, false, messages));
+    ASSERT_TRUE(saveshown(file, loaded->records, loaded->shoppinglist, false, messages));
     EXPECT_EQ(filebytes::read(path), original);
 }
 
@@ -73,16 +102,16 @@ TEST_F(DataFileTest, UnknownHeaderAndReservedBytesAreKept)
     original[322 + 101 + 5] = 'x'; // text of a reserved entry whose length is 0
     filebytes::write(path, original);
     DataFile file(path);
-    auto loaded = file.load(messages);
+    auto loaded = loadshown(file, messages);
     ASSERT_TRUE(loaded);
-    ASSERT_TRUE(file.save(loaded->records, loaded->shoppinglist, false, messages));
+    ASSERT_TRUE(saveshown(file, loaded->records, loaded->shoppinglist, false, messages));
     EXPECT_EQ(filebytes::read(path), original);
 }
 
 TEST_F(DataFileTest, EmptyListSavesTheFixedBlocksOnly)
 {
     DataFile file(path);
-    ASSERT_TRUE(file.save({}, "", false, messages));
+    ASSERT_TRUE(saveshown(file, {}, "", false, messages));
     const Bytes saved = filebytes::read(path);
     EXPECT_EQ(saved.size(), 16423u);
     EXPECT_EQ(saved, filebytes::fileheader("1.92"));
@@ -93,7 +122,7 @@ TEST_F(DataFileTest, ShortLastPieceIsIgnored)
     Bytes bytes = threebrewfile();
     bytes.resize(bytes.size() + 100, 7);
     filebytes::write(path, bytes);
-    auto loaded = DataFile(path).load(messages);
+    auto loaded = loadshown(DataFile(path), messages);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->records.size(), 3u);
     EXPECT_TRUE(messages.shown.empty());
@@ -104,7 +133,7 @@ TEST_F(DataFileTest, ShoppingListStopsAtItsFirstZeroByte)
     Bytes bytes = filebytes::fileheader("1.92", "Malt");
     bytes[10422 + 5] = 'X';
     filebytes::write(path, bytes);
-    auto loaded = DataFile(path).load(messages);
+    auto loaded = loadshown(DataFile(path), messages);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->shoppinglist, "Malt");
     EXPECT_TRUE(loaded->records.empty());
@@ -135,7 +164,7 @@ TEST_F(DataFileTest, BrokenFilesGiveTheirMessageAndNothing)
     for (const Case& c : cases) {
         filebytes::write(path, c.bytes);
         FakeMessages m;
-        EXPECT_FALSE(DataFile(path).load(m)) << c.what;
+        EXPECT_FALSE(loadshown(DataFile(path), m)) << c.what;
         EXPECT_EQ(m.shown, std::vector<std::string> { c.message }) << c.what;
     }
 }
@@ -144,7 +173,7 @@ TEST_F(DataFileTest, ReadOnlyFileCannotBeLoaded)
 {
     filebytes::write(path, threebrewfile());
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_FALSE(DataFile(path).load(messages));
+    EXPECT_FALSE(loadshown(DataFile(path), messages));
     EXPECT_EQ(messages.shown, std::vector<std::string> { readonlymessage });
 }
 
@@ -162,14 +191,14 @@ TEST_F(DataFileTest, OldVersionsAreUpgradedAsTheyLoad)
         filebytes::append(bytes, filebytes::record(1, "Kit", kindExtract));
         filebytes::write(path, bytes);
         DataFile file(path);
-        auto loaded = file.load(messages);
+        auto loaded = loadshown(file, messages);
         ASSERT_TRUE(loaded);
         const tbaccrec& rec = *loaded->records[0];
         EXPECT_EQ(+rec.recordtype, c.old ? kindKit : kindExtract) << c.version;
         EXPECT_EQ(getextractsstring(rec), c.old ? "" : "Light malt") << c.version;
         EXPECT_EQ(+rec.fermkgused, c.old ? notgivenreal : 1.5) << c.version;
 
-        ASSERT_TRUE(file.save(loaded->records, "", false, messages));
+        ASSERT_TRUE(saveshown(file, loaded->records, "", false, messages));
         const Bytes saved = filebytes::read(path);
         EXPECT_EQ(std::string(saved.begin() + 6, saved.begin() + 11),
             "\x04"
@@ -188,9 +217,9 @@ TEST_F(DataFileTest, LoadCleansWhatTheProgramNeverWrites)
     filebytes::append(bytes, rec);
     filebytes::write(path, bytes);
     DataFile file(path);
-    auto loaded = file.load(messages);
+    auto loaded = loadshown(file, messages);
     ASSERT_TRUE(loaded);
-    ASSERT_TRUE(file.save(loaded->records, "", false, messages));
+    ASSERT_TRUE(saveshown(file, loaded->records, "", false, messages));
 
     Bytes expected = filebytes::fileheader();
     filebytes::append(expected, filebytes::record(1, "Kit"));
@@ -204,7 +233,7 @@ TEST_F(DataFileTest, OverlongLengthByteReadsOneHundredBytes)
     rec[4] = 250;
     filebytes::append(bytes, rec);
     filebytes::write(path, bytes);
-    auto loaded = DataFile(path).load(messages);
+    auto loaded = loadshown(DataFile(path), messages);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(getshortstring(loaded->records[0]->kit), std::string(100, 'k'));
     EXPECT_EQ(+loaded->records[0]->kit.len, 100);
@@ -216,16 +245,16 @@ TEST_F(DataFileTest, BackupHoldsTheFileAsItWasBeforeTheSave)
     DataFile file(path);
     RecordList list;
     createnewrec(list, examplerecord(45000.0));
-    ASSERT_TRUE(file.save(list, "first", true, messages));
+    ASSERT_TRUE(saveshown(file, list, "first", true, messages));
     EXPECT_FALSE(fs::exists(backupname(path)));
     const Bytes first = filebytes::read(path);
 
     createnewrec(list, examplerecord(45001.0));
-    ASSERT_TRUE(file.save(list, "second", true, messages));
+    ASSERT_TRUE(saveshown(file, list, "second", true, messages));
     EXPECT_EQ(filebytes::read(backupname(path)), first);
     EXPECT_EQ(filebytes::read(path).size(), 16423u + 2 * 4132u);
 
-    ASSERT_TRUE(file.save(list, "third", false, messages));
+    ASSERT_TRUE(saveshown(file, list, "third", false, messages));
     EXPECT_EQ(filebytes::read(backupname(path)), first);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
@@ -237,24 +266,49 @@ TEST_F(DataFileTest, FailedWriteLeavesThePreviousFileWhole)
     filebytes::write(path, original);
     FaultyFileOps ops;
     DataFile file(path, ops);
-    auto loaded = file.load(messages);
+    auto loaded = loadshown(file, messages);
     ASSERT_TRUE(loaded);
 
     for (int failing : { 0, 2, 4 }) {
         ops.failingwrite = failing;
         FakeMessages m;
-        EXPECT_FALSE(file.save(loaded->records, "changed", true, m));
+        EXPECT_FALSE(saveshown(file, loaded->records, "changed", true, m));
         EXPECT_EQ(m.shown, std::vector<std::string> { "File write error" });
         EXPECT_EQ(filebytes::read(path), original);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
     }
 }
 
+#ifndef _WIN32
+// A brewer who closed the data file to others finds it closed after saves,
+// and its backup and the copy behind it as well.
+TEST_F(DataFileTest, SaveKeepsTheFilesPermissions)
+{
+    const auto perms = [](const std::string& p) { return fs::status(p).permissions(); };
+    const fs::perms owneronly = fs::perms::owner_read | fs::perms::owner_write;
+    DataFile file(path);
+    ASSERT_TRUE(saveshown(file, {}, "", true, messages));
+    fs::permissions(path, owneronly);
+    ASSERT_TRUE(saveshown(file, {}, "first", true, messages));
+    ASSERT_TRUE(saveshown(file, {}, "second", true, messages));
+    EXPECT_EQ(perms(path), owneronly);
+    EXPECT_EQ(perms(backupname(path)), owneronly);
+
+    FaultyFileOps nolinks;
+    nolinks.nolinks = true;
+    DataFile copying(path, nolinks);
+    ASSERT_TRUE(saveshown(copying, {}, "third", true, messages));
+    EXPECT_EQ(perms(path), owneronly);
+    EXPECT_EQ(perms(backupname(path)), owneronly) << "a backup made by a copy";
+    EXPECT_TRUE(messages.shown.empty());
+}
+#endif
+
 TEST_F(DataFileTest, FileThatCannotBeCreatedIsReported)
 {
     FaultyFileOps ops;
     ops.failcreate = true;
-    EXPECT_FALSE(DataFile(path, ops).save({}, "", true, messages));
+    EXPECT_FALSE(saveshown(DataFile(path, ops), {}, "", true, messages));
     EXPECT_EQ(messages.shown, std::vector<std::string> { "File write error" });
     EXPECT_FALSE(fs::exists(path));
 }
@@ -264,11 +318,11 @@ TEST_F(DataFileTest, UnreadableFileIsKeptAsideBeforeTheFirstSave)
     const Bytes broken(500, 'x');
     filebytes::write(path, broken);
     DataFile file(path);
-    EXPECT_FALSE(file.load(messages));
+    EXPECT_FALSE(loadshown(file, messages));
 
     RecordList list;
     createnewrec(list, examplerecord(45000.0));
-    ASSERT_TRUE(file.save(list, "", true, messages));
+    ASSERT_TRUE(saveshown(file, list, "", true, messages));
     ASSERT_FALSE(file.keptname().empty());
     EXPECT_EQ(filebytes::read(file.keptname()), broken);
     EXPECT_EQ(filebytes::read(path).size(), 16423u + 4132u);
@@ -276,7 +330,7 @@ TEST_F(DataFileTest, UnreadableFileIsKeptAsideBeforeTheFirstSave)
     EXPECT_NE(messages.shown[1].find(file.keptname()), std::string::npos);
 
     // Only the first save moves a file aside.
-    ASSERT_TRUE(file.save(list, "", true, messages));
+    ASSERT_TRUE(saveshown(file, list, "", true, messages));
     EXPECT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(filebytes::read(file.keptname()), broken);
 }
@@ -295,10 +349,10 @@ TEST_F(DataFileTest, ReadErrorFailsTheLoadAndTheFileIsKeptAside)
         ops.failingread = failing;
         DataFile file(path, ops);
         FakeMessages m;
-        EXPECT_FALSE(file.load(m));
+        EXPECT_FALSE(loadshown(file, m));
         EXPECT_EQ(m.shown, std::vector<std::string> { "File read error" });
 
-        ASSERT_TRUE(file.save({}, "", true, m));
+        ASSERT_TRUE(saveshown(file, {}, "", true, m));
         EXPECT_EQ(filebytes::read(file.keptname()), original);
         fs::remove(file.keptname());
     }
@@ -343,9 +397,9 @@ TEST_F(DataFileTest, SaveRemovesWhatInterruptedSavesLeftAndNothingElse)
         filebytes::write(folder.file(name), original);
 
     DataFile file(path);
-    auto loaded = file.load(messages);
+    auto loaded = loadshown(file, messages);
     ASSERT_TRUE(loaded);
-    ASSERT_TRUE(file.save(loaded->records, "", true, messages));
+    ASSERT_TRUE(saveshown(file, loaded->records, "", true, messages));
     std::vector<std::string> want = kept;
     want.push_back("malvora.dat");
     want.push_back("malvora.dat_bak");
@@ -358,12 +412,12 @@ TEST_F(DataFileTest, SaveRemovesWhatInterruptedSavesLeftAndNothingElse)
 
 TEST_F(DataFileTest, DataFileAndBackupAreThereAtEveryStepOfASave)
 {
-    DataFile(path).save(brews(2, "Older"), "", false, messages);
+    saveshown(DataFile(path), brews(2, "Older"), "", false, messages);
     const Bytes older = filebytes::read(path);
     for (const bool nolinks : { false, true }) {
         SCOPED_TRACE(nolinks ? "without hard links" : "with hard links");
         filebytes::write(backupname(path), older);
-        DataFile(path).save(brews(3, "Old"), "", false, messages);
+        saveshown(DataFile(path), brews(3, "Old"), "", false, messages);
         const Bytes old = filebytes::read(path);
         FaultyFileOps ops;
         ops.nolinks = nolinks;
@@ -375,7 +429,7 @@ TEST_F(DataFileTest, DataFileAndBackupAreThereAtEveryStepOfASave)
             EXPECT_TRUE(data == old || data.size() == 16423u + 4 * 4132u) << "step " << steps;
             EXPECT_TRUE(backup == older || backup == old) << "step " << steps;
         };
-        ASSERT_TRUE(DataFile(path, ops).save(brews(4, "New"), "", true, messages));
+        ASSERT_TRUE(saveshown(DataFile(path, ops), brews(4, "New"), "", true, messages));
         EXPECT_GT(steps, 3);
         EXPECT_EQ(filebytes::read(backupname(path)), old);
         EXPECT_EQ(namesin(folder.path()), (std::vector<std::string> { "malvora.dat", "malvora.dat_bak" }));
@@ -385,12 +439,12 @@ TEST_F(DataFileTest, DataFileAndBackupAreThereAtEveryStepOfASave)
 
 TEST_F(DataFileTest, FullDiskLeavesTheOldFilesAndNoTemporaryFile)
 {
-    DataFile(path).save(brews(20, "Older"), "", false, messages);
+    saveshown(DataFile(path), brews(20, "Older"), "", false, messages);
     const Bytes older = filebytes::read(path);
     const RecordList list = brews(21, "New");
     const Bytes newfile = [&] {
         TempFolder other;
-        DataFile(other.file("new.dat")).save(list, "", false, messages);
+        saveshown(DataFile(other.file("new.dat")), list, "", false, messages);
         return filebytes::read(other.file("new.dat"));
     }();
     // Writes 0 to 23 make the new file (three blocks, then 21 records); write
@@ -400,14 +454,14 @@ TEST_F(DataFileTest, FullDiskLeavesTheOldFilesAndNoTemporaryFile)
             SCOPED_TRACE(
                 std::string(nolinks ? "without" : "with") + " links, write " + std::to_string(failing));
             filebytes::write(backupname(path), older);
-            DataFile(path).save(brews(3, "Old"), "", false, messages);
+            saveshown(DataFile(path), brews(3, "Old"), "", false, messages);
             const Bytes old = filebytes::read(path);
             FaultyFileOps ops;
             ops.nolinks = nolinks;
             ops.failerror = ENOSPC;
             ops.failingwrite = failing;
             FakeMessages m;
-            const bool saved = DataFile(path, ops).save(list, "", true, m);
+            const bool saved = saveshown(DataFile(path, ops), list, "", true, m);
 
             const bool newfilefails = failing < 24;
             const bool backupfails = !newfilefails && nolinks;
@@ -434,11 +488,11 @@ TEST_F(DataFileTest, FolderWithLettersBeyondAsciiSavesAndLoadsBack)
     const std::string datafile = inner + "/malvora.dat";
     const RecordList list = brews(300, "Caf\xE9");
     DataFile file(datafile);
-    ASSERT_TRUE(file.save(list, "Malt\r\nHops", true, messages));
-    ASSERT_TRUE(file.save(list, "Malt\r\nHops", true, messages));
+    ASSERT_TRUE(saveshown(file, list, "Malt\r\nHops", true, messages));
+    ASSERT_TRUE(saveshown(file, list, "Malt\r\nHops", true, messages));
     EXPECT_TRUE(messages.shown.empty());
 
-    auto loaded = DataFile(datafile).load(messages);
+    auto loaded = loadshown(DataFile(datafile), messages);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->shoppinglist, "Malt\r\nHops");
     ASSERT_EQ(loaded->records.size(), list.size());

@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "records/datafile.h"
-#include "tests/support/fakemessages.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/tempfolder.h"
 
@@ -45,8 +44,7 @@ Clock::duration savekilledafter(DataFile& file, const RecordList& list, Clock::d
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        FakeMessages quiet;
-        _exit(file.save(list, "new list", true, quiet) ? 0 : 1);
+        _exit(file.save(list, "new list", true).status.isok() ? 0 : 1);
     }
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
@@ -71,14 +69,13 @@ TEST(SaveKill, KilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
 #endif
     TempFolder folder;
     const std::string path = folder.file("malvora.dat");
-    FakeMessages messages;
     const RecordList oldlist = brews(2000, "Old");
     const RecordList newlist = brews(2001, "New");
-    ASSERT_TRUE(DataFile(path).save(brews(1999, "Older"), "", false, messages));
+    ASSERT_TRUE(DataFile(path).save(brews(1999, "Older"), "", false).status.isok());
     const Bytes older = filebytes::read(path);
-    ASSERT_TRUE(DataFile(path).save(oldlist, "", false, messages));
+    ASSERT_TRUE(DataFile(path).save(oldlist, "", false).status.isok());
     const Bytes old = filebytes::read(path);
-    ASSERT_TRUE(DataFile(path).save(newlist, "new list", false, messages));
+    ASSERT_TRUE(DataFile(path).save(newlist, "new list", false).status.isok());
     const Bytes saved = filebytes::read(path);
 
     // New files each time: a killed save may have left the two names on one file.
@@ -90,7 +87,7 @@ TEST(SaveKill, KilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
     };
     DataFile file(path);
     reset();
-    ASSERT_TRUE(file.load(messages));
+    ASSERT_TRUE(file.load().loaded);
     // The slowest of three whole saves sets the span the kills are spread
     // over, twice over so that some saves end before their kill even when
     // the disk is slower later in the run than it was for these three.
@@ -118,13 +115,12 @@ TEST(SaveKill, KilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
     EXPECT_GT(sawnew, 0);
 
     // The next whole save removes what the killed saves left behind.
-    ASSERT_TRUE(file.save(newlist, "new list", true, messages));
+    ASSERT_TRUE(file.save(newlist, "new list", true).status.isok());
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string> { "malvora.dat", "malvora.dat_bak" }));
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 #else

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <filesystem>
+#include <map>
 
 #include "reportfixture.h"
 #include "reports/brewsreport.h"
@@ -6,7 +8,7 @@
 #include "reports/detailsreport.h"
 #include "reports/htmlescape.h"
 #include "reports/reportfile.h"
-#include "tests/support/fakemessages.h"
+#include "tests/support/fakefileops.h"
 #include "tests/support/tempfolder.h"
 
 namespace {
@@ -50,15 +52,18 @@ TEST(ReportFile, FileThatCannotBeCreatedWritesNothing)
 {
     MemoryFileOps ops;
     ops.failcreate = true;
-    FakeMessages messages;
+    ops.failerror = EACCES;
     bool wrote = false;
-    EXPECT_FALSE(writereportfile(
-        ops, messages, "/r/labels.html", labelsfailmessage, [&](ReportLines&) { wrote = true; }));
+    const Status status
+        = writereportfile(ops, "/r/labels.html", labelsfailmessage, [&](ReportLines&) { wrote = true; });
     EXPECT_FALSE(wrote);
-    EXPECT_EQ(messages.shown, std::vector<std::string> { "Could not create file on disk" });
+    EXPECT_EQ(status.message(), "Could not create file on disk");
+    EXPECT_EQ(status.detail(), "Cannot create file \"/r/labels.html\". Permission denied.");
 }
 
-TEST(ReportFile, FailedWriteShowsTheReportsMessageAndKeepsWriting)
+// A write that fails half-way keeps the previous report whole and leaves no
+// temporary file.
+TEST(ReportFile, FailedWriteKeepsThePreviousReport)
 {
     const RecordList brews = manybrews(3000);
     const ReportContext ctx = samplecontext();
@@ -66,65 +71,64 @@ TEST(ReportFile, FailedWriteShowsTheReportsMessageAndKeepsWriting)
     auto write = [&](ReportLines& out) { writebrewsreport(out, brews, cells, ctx); };
 
     MemoryFileOps whole;
-    FakeMessages quiet;
-    ASSERT_TRUE(writereportfile(whole, quiet, "r", reportfailmessage, write));
-    EXPECT_TRUE(quiet.shown.empty());
+    ASSERT_TRUE(writereportfile(whole, "/r/report.html", reportfailmessage, write).isok());
     ASSERT_GE(whole.writes, 2) << "the page should take more than one write";
 
-    MemoryFileOps ops;
-    ops.failingwrite = 0;
-    FakeMessages messages;
-    EXPECT_FALSE(writereportfile(ops, messages, "r", reportfailmessage, write));
-    EXPECT_EQ(messages.shown, std::vector<std::string> { "Could not create report file" });
-    EXPECT_EQ(ops.writes, whole.writes) << "writing goes on after a failure";
-    const std::string& partial = ops.files["r"];
-    EXPECT_GT(partial.size(), 0u);
-    EXPECT_LT(partial.size(), whole.files["r"].size());
-    EXPECT_EQ(partial, whole.files["r"].substr(whole.files["r"].size() - partial.size()));
+    for (const int failing : { 0, whole.writes - 1 }) {
+        MemoryFileOps ops;
+        ops.files["/r/report.html"] = "the report as it was";
+        ops.failingwrite = failing;
+        ops.failerror = ENOSPC;
+        const Status status = writereportfile(ops, "/r/report.html", reportfailmessage, write);
+        EXPECT_EQ(status.message(), "Could not create report file") << failing;
+        EXPECT_EQ(status.detail(), "Could not write the file \"/r/report.html\". The disk is full.");
+        EXPECT_EQ(
+            ops.files, (std::map<std::string, std::string> { { "/r/report.html", "the report as it was" } }))
+            << failing;
+    }
 }
 
 TEST(ReportFile, RealFileIsSingleByteWithCrLfAndIsOverwritten)
 {
     TempFolder folder;
     const std::string path = reportpath(folder.file("malvora.dat"), detailsreportfile);
-    FakeMessages messages;
     BrewFields f;
     f.num = 1;
     f.kit = "Caf\xe9 cr\xe8me"; // Windows-1252 text, as the record holds it
     const auto rec = makerecord(f);
     auto write = [&](ReportLines& out) { writedetailsreport(out, *rec, "1", samplecontext()); };
-    ASSERT_TRUE(writereportfile(realfileops(), messages, path, detailsfailmessage, write));
+    ASSERT_TRUE(writereportfile(realfileops(), path, detailsfailmessage, write).isok());
     const std::string first = readfile(path);
     EXPECT_NE(first.find("\r\n<h2>Caf\xe9 cr\xe8me</h2>\r\n"), std::string::npos);
     EXPECT_EQ(first.substr(first.size() - 9), "</html>\r\n");
     EXPECT_EQ(countof(first, "\n"), countof(first, "\r\n"));
 
-    ASSERT_TRUE(writereportfile(realfileops(), messages, path, detailsfailmessage, write));
+    ASSERT_TRUE(writereportfile(realfileops(), path, detailsfailmessage, write).isok());
     EXPECT_EQ(readfile(path), first);
-    EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST(ReportFile, CsvFailuresSayWhy)
+TEST(ReportFile, CsvFailuresNameTheFileAndSayWhy)
 {
     TempFolder folder;
     const RecordList brews = samplebrews();
-    FakeMessages messages;
     const std::string missing = folder.file("no such folder") + "/brews.csv";
-    EXPECT_FALSE(writecsvfile(realfileops(), messages, missing, brews, FormatSettings {}));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].rfind("Cannot create file \"" + missing + "\". ", 0), 0u)
-        << messages.shown[0];
+    Status status = writecsvfile(realfileops(), missing, brews, FormatSettings {});
+    EXPECT_EQ(status.message(), "Cannot create file \"" + missing + "\".");
+    EXPECT_EQ(status.detail(), "There is no such file or folder.");
     EXPECT_FALSE(std::filesystem::exists(missing));
 
-    MemoryFileOps ops;
-    ops.failingwrite = 0;
-    messages.shown.clear();
-    EXPECT_FALSE(writecsvfile(ops, messages, "brews.csv", brews, FormatSettings {}));
-    EXPECT_EQ(messages.shown, std::vector<std::string> { "Stream write error" });
-
     const std::string good = folder.file("brews.csv");
-    messages.shown.clear();
-    EXPECT_TRUE(writecsvfile(realfileops(), messages, good, brews, FormatSettings {}));
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(readfile(good).rfind(std::string(csvheader) + "\r\n12,", 0), 0u);
+    EXPECT_TRUE(writecsvfile(realfileops(), good, brews, FormatSettings {}).isok());
+    const std::string written = readfile(good);
+    EXPECT_EQ(written.rfind(std::string(csvheader) + "\r\n12,", 0), 0u);
+
+    FaultyFileOps full;
+    full.failingwrite = 0;
+    full.failerror = ENOSPC;
+    status = writecsvfile(full, good, manybrews(3000), FormatSettings {});
+    EXPECT_EQ(status.message(), "Could not write the file \"" + good + "\".");
+    EXPECT_EQ(status.detail(), "The disk is full.");
+    EXPECT_EQ(readfile(good), written) << "the previous export stays whole";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+        << "no temporary file";
 }

@@ -47,12 +47,12 @@ TEST_F(RestoreTest, FirstSaveOfTheDayKeepsTheFileAsItWas)
     form->save();
     form->save();
     SnapshotFolder folder(datafile());
-    ASSERT_EQ(folder.list().size(), 1u);
-    EXPECT_EQ(folder.list()[0].brews, 2u);
+    ASSERT_EQ(folder.list(clock.now()).size(), 1u);
+    EXPECT_EQ(folder.list(clock.now())[0].brews, 2u);
 
     clock.set(clock.now() + 1);
     form->save();
-    EXPECT_EQ(folder.list().size(), 2u) << "the next day";
+    EXPECT_EQ(folder.list(clock.now()).size(), 2u) << "the next day";
 }
 
 TEST_F(RestoreTest, NoSnapshotsWhenTurnedOff)
@@ -61,7 +61,7 @@ TEST_F(RestoreTest, NoSnapshotsWhenTurnedOff)
     writedatafile({ brew(1, "Pale") });
     start();
     form->save();
-    EXPECT_TRUE(SnapshotFolder(datafile()).list().empty());
+    EXPECT_TRUE(SnapshotFolder(datafile()).list(clock.now()).empty());
 }
 
 TEST_F(RestoreTest, DialogListsSnapshotsAndShowsTheChosenOnesBrews)
@@ -85,6 +85,36 @@ TEST_F(RestoreTest, DialogListsSnapshotsAndShowsTheChosenOnesBrews)
         EXPECT_TRUE(dialog.previewlabel->text().startsWith("This snapshot cannot be read"));
     });
     EXPECT_TRUE(messages.asked.empty());
+}
+
+// A snapshot is only read: one marked read-only (which the program refuses
+// for update whoever runs it) restores. One dated after now is listed as such.
+TEST_F(RestoreTest, ReadOnlySnapshotRestoresAndFutureOneIsMarked)
+{
+    writedatafile({ brew(1, "Pale"), brew(2, "Stout") }, "malt");
+    start();
+    form->save();
+    const auto snapshots = SnapshotFolder(datafile()).list(clock.now());
+    ASSERT_EQ(snapshots.size(), 1u);
+    fs::permissions(
+        snapshots[0].path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::copy_file(snapshots[0].path, backups() + "/malvora-2099-01-01-080000.dat");
+    messages.answers.push_back(Answer::yes);
+    grid()->setRow(1);
+    form->Deleteaccount1Click();
+    ASSERT_EQ(numbers(), (std::vector<int> { 2 }));
+
+    messages.answers.push_back(Answer::yes);
+    inrestoredialog([](RestoreDialog& dialog) {
+        ASSERT_EQ(dialog.snapshotlist->rowCount(), 2);
+        EXPECT_TRUE(dialog.snapshotlist->item(0, 0)->text().endsWith("(dated in the future)"));
+        EXPECT_FALSE(dialog.snapshotlist->item(1, 0)->text().contains("future"));
+        dialog.snapshotlist->selectRow(1);
+        EXPECT_EQ(dialog.brewpreview->rowCount(), 2);
+        dialog.restorebutton->click();
+    });
+    EXPECT_EQ(numbers(), (std::vector<int> { 1, 2 }));
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 // The restore asks first, keeps the current file as a snapshot, brings back
@@ -112,14 +142,13 @@ TEST_F(RestoreTest, RestoreBringsBackTheSnapshotAndKeepsTheCurrentFile)
     EXPECT_FALSE(form->undostack()->canUndo());
     EXPECT_TRUE(rowsfollowlist());
 
-    FakeMessages quiet;
-    const auto saved = DataFile(datafile()).load(quiet);
+    const auto saved = DataFile(datafile()).load().loaded;
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->records.size(), 2u);
-    const auto snapshots = SnapshotFolder(datafile()).list();
+    const auto snapshots = SnapshotFolder(datafile()).list(clock.now());
     ASSERT_EQ(snapshots.size(), 2u);
     EXPECT_EQ(snapshots[0].brews, 1u) << "the file before the restore";
-    const auto kept = DataFile(snapshots[0].path).load(quiet);
+    const auto kept = DataFile(snapshots[0].path).load().loaded;
     EXPECT_EQ(kept->shoppinglist, "hops");
 }
 

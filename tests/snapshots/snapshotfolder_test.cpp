@@ -8,7 +8,6 @@
 #include "records/datafile.h"
 #include "snapshots/snapshotfolder.h"
 #include "tests/support/fakefileops.h"
-#include "tests/support/fakemessages.h"
 #include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
@@ -41,14 +40,13 @@ protected:
 
     void writedata(int brews, const std::string& shopping = {})
     {
-        FakeMessages quiet;
-        ASSERT_TRUE(DataFile(datafile()).save(numberedbrews(brews), shopping, false, quiet));
+        ASSERT_TRUE(DataFile(datafile()).save(numberedbrews(brews), shopping, false).status.isok());
     }
 
     std::vector<std::size_t> brewcounts() const
     {
         std::vector<std::size_t> counts;
-        for (const Snapshot& s : folder.list())
+        for (const Snapshot& s : folder.list(at(31)))
             counts.push_back(s.brews.value_or(999));
         return counts;
     }
@@ -59,22 +57,22 @@ protected:
 TEST_F(SnapshotFolderTest, OneSnapshotADayOfTheFileBeforeItsFirstSave)
 {
     writedata(1);
-    EXPECT_EQ(folder.beforesave(at(15, 9), 30), "");
+    EXPECT_TRUE(folder.beforesave(at(15, 9), 30).isok());
     writedata(2);
-    EXPECT_EQ(folder.beforesave(at(15, 18), 30), "");
+    EXPECT_TRUE(folder.beforesave(at(15, 18), 30).isok());
     writedata(3);
-    EXPECT_EQ(folder.beforesave(at(16, 8), 30), "");
+    EXPECT_TRUE(folder.beforesave(at(16, 8), 30).isok());
     writedata(4);
     EXPECT_EQ(brewcounts(), (std::vector<std::size_t> { 3, 1 }));
-    const auto list = folder.list();
+    const auto list = folder.list(at(31));
     EXPECT_EQ(fs::path(list[0].path).filename(), "malvora-2025-01-16-080000.dat");
     EXPECT_EQ(list[0].size, recordsoffset + 3 * brewrecordsize);
 }
 
 TEST_F(SnapshotFolderTest, NoDataFileYetGivesNoSnapshot)
 {
-    EXPECT_EQ(folder.beforesave(at(15), 30), "");
-    EXPECT_TRUE(folder.list().empty());
+    EXPECT_TRUE(folder.beforesave(at(15), 30).isok());
+    EXPECT_TRUE(folder.list(at(31)).empty());
 }
 
 struct KeepCase {
@@ -91,12 +89,12 @@ TEST_P(SnapshotKeepTest, LastDaysAreKept)
     int brews = 0;
     for (int day : { 1, 3, 4 }) {
         writedata(++brews);
-        ASSERT_EQ(folder.beforesave(at(day), 30), "");
+        ASSERT_TRUE(folder.beforesave(at(day), 30).isok());
     }
     writedata(++brews);
-    ASSERT_EQ(folder.take(at(8, 7)), "");
+    ASSERT_TRUE(folder.take(at(8, 7)).isok());
     writedata(++brews);
-    EXPECT_EQ(folder.beforesave(at(8, 9), GetParam().keepdays), "");
+    EXPECT_TRUE(folder.beforesave(at(8, 9), GetParam().keepdays).isok());
     EXPECT_EQ(brewcounts(), GetParam().left);
 }
 
@@ -107,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Days, SnapshotKeepTest,
 TEST_F(SnapshotFolderTest, TakeNamesTwoSnapshotsOfOneSecondApart)
 {
     writedata(1);
-    ASSERT_EQ(folder.take(at(15)), "");
-    ASSERT_EQ(folder.take(at(15)), "");
-    EXPECT_EQ(folder.list().size(), 2u);
+    ASSERT_TRUE(folder.take(at(15)).isok());
+    ASSERT_TRUE(folder.take(at(15)).isok());
+    EXPECT_EQ(folder.list(at(31)).size(), 2u);
 }
 
 TEST_F(SnapshotFolderTest, UnreadableSnapshotsAreListedAsSuchAndOtherFilesIgnored)
@@ -119,8 +117,8 @@ TEST_F(SnapshotFolderTest, UnreadableSnapshotsAreListedAsSuchAndOtherFilesIgnore
     std::ofstream(folder.folder() + "/malvora-2025-01-11-120000.dat") << std::string(400, '\3');
     std::ofstream(folder.folder() + "/notes.txt") << "mine";
     writedata(2);
-    ASSERT_EQ(folder.take(at(12)), "");
-    const auto list = folder.list();
+    ASSERT_TRUE(folder.take(at(12)).isok());
+    const auto list = folder.list(at(31));
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].brews, 2u);
     EXPECT_FALSE(list[1].brews);
@@ -137,9 +135,71 @@ TEST_F(SnapshotFolderTest, FailedCopyLeavesNothingAndSaysSo)
         faulty.failerror = ENOSPC;
         writedata(2);
         SnapshotFolder failing(datafile(), faulty);
-        EXPECT_NE(failing.beforesave(at(15), 30), "") << reading;
+        EXPECT_FALSE(failing.beforesave(at(15), 30).isok()) << reading;
         EXPECT_TRUE(fs::is_empty(failing.folder())) << reading;
     }
+}
+
+// A snapshot dated after now (the clock was once ahead) is kept, listed as
+// such, and takes none of the kept days: with one day kept, the real
+// snapshots still follow one another.
+TEST_F(SnapshotFolderTest, FutureSnapshotsTakeNoKeptDay)
+{
+    fs::create_directories(folder.folder());
+    writedata(9);
+    const std::string future = folder.folder() + "/" + snapshotname(datafile(), encodedate(2031, 5, 1));
+    fs::copy_file(datafile(), future);
+    for (int day : { 15, 16 }) {
+        writedata(day);
+        ASSERT_TRUE(folder.beforesave(at(day), 1).isok());
+    }
+    EXPECT_EQ(brewcounts(), (std::vector<std::size_t> { 9, 16 })) << "the future one and the 16th";
+    const auto listed = folder.list(at(16));
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_TRUE(listed[0].future);
+    EXPECT_FALSE(listed[1].future);
+    EXPECT_EQ(folder.list(encodedate(2031, 6, 1))[0].future, false) << "once its day has come";
+}
+
+// A restore saves without pruning: the snapshot it restores from stays.
+TEST_F(SnapshotFolderTest, SaveThatKeepsAllRemovesNone)
+{
+    for (int day : { 15, 16 }) {
+        writedata(day);
+        ASSERT_TRUE(folder.beforesave(at(day), 1, SnapshotFolder::Pruning::keepall).isok());
+    }
+    EXPECT_EQ(brewcounts(), (std::vector<std::size_t> { 16, 15 }));
+}
+
+// Copies a kill cut short are removed at the next save, whatever the days
+// kept; other files with ".part" in their names stay.
+TEST_F(SnapshotFolderTest, SaveRemovesPartsOfInterruptedCopies)
+{
+    fs::create_directories(folder.folder());
+    const std::string snapshot = folder.folder() + "/malvora-2025-01-10-120000.dat";
+    const std::vector<std::string> litter = { snapshot + ".part", snapshot + ".part-2" };
+    const std::vector<std::string> kept = { folder.folder() + "/notes.part", snapshot + ".partial",
+        folder.folder() + "/other-2025-01-10-120000.dat.part" };
+    for (const std::string& file : litter)
+        std::ofstream(file) << "cut short";
+    for (const std::string& file : kept)
+        std::ofstream(file) << "mine";
+    writedata(1);
+    ASSERT_TRUE(folder.beforesave(at(15), 0).isok());
+    for (const std::string& file : litter)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    for (const std::string& file : kept)
+        EXPECT_TRUE(fs::exists(file)) << file;
+}
+
+// A snapshot holds the brewer's data as the file does: no more readable.
+TEST_F(SnapshotFolderTest, SnapshotHasTheDataFilesPermissions)
+{
+    writedata(1);
+    fs::permissions(datafile(), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(folder.take(at(15)).isok());
+    EXPECT_EQ(fs::status(folder.list(at(31))[0].path).permissions(),
+        fs::perms::owner_read | fs::perms::owner_write);
 }
 
 } // namespace

@@ -48,14 +48,19 @@ public:
         auto file = base_.open(p, forupdate);
         return file ? std::make_unique<Reader>(std::move(file), *this) : nullptr;
     }
-    std::unique_ptr<WritableFile> create(const std::string& p) override
+    std::unique_ptr<WritableFile> create(const std::string& p) override { return createlike(p, {}); }
+    std::unique_ptr<WritableFile> createlike(const std::string& p, const std::string& model) override
     {
-        if (failcreate)
+        if (failcreate) {
+            errno = failerror;
             return nullptr;
-        auto file = base_.create(p);
+        }
+        auto file = model.empty() ? base_.create(p) : base_.createlike(p, model);
         stepped(true);
         return file ? std::make_unique<Writer>(std::move(file), *this) : nullptr;
     }
+    FileKind kind(const std::string& p) override { return base_.kind(p); }
+    std::string resolved(const std::string& p) override { return base_.resolved(p); }
 
 private:
     bool stepped(bool result)
@@ -80,9 +85,13 @@ private:
         }
         bool write(const void* d, std::size_t n) override
         {
-            return ops.stepped(!ops.fails(ops.writes, ops.failingwrite) && file->write(d, n));
+            if (ops.fails(ops.writes, ops.failingwrite)) {
+                seterror(ops.failerror);
+                return ops.stepped(false);
+            }
+            return ops.stepped(file->write(d, n) || (seterror(file->error()), false));
         }
-        bool close() override { return ops.stepped(file->close()); }
+        bool close() override { return ops.stepped(file->close() || (seterror(file->error()), false)); }
         std::unique_ptr<WritableFile> file;
         FaultyFileOps& ops;
     };

@@ -63,8 +63,7 @@ protected:
         RecordList list;
         for (const BrewFields& f : brews)
             createnewrec(list, f);
-        FakeMessages quiet;
-        ASSERT_TRUE(DataFile(datafile()).save(list, shopping, false, quiet));
+        ASSERT_TRUE(DataFile(datafile()).save(list, shopping, false).status.isok());
     }
 
     // Sets values in the settings file before the window starts.
