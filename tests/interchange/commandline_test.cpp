@@ -2,7 +2,11 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <future>
 #include <sstream>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "interchange/commandline.h"
 #include "interchangefixture.h"
@@ -56,6 +60,27 @@ TEST_F(CommandLineTest, ExportsWriteTheBrewsAndLeaveTheDataFileAlone)
     EXPECT_EQ(std::filesystem::last_write_time(data), before);
     EXPECT_FALSE(std::filesystem::exists(backupname(data)));
 }
+
+#ifndef _WIN32
+// A device is written, never replaced by a file: a pipe (as /dev/stdout is
+// under a shell's pipe) gets the document, a full one says so.
+TEST_F(CommandLineTest, ExportToADeviceWritesIntoIt)
+{
+    const std::string pipe = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto reader = std::async(std::launch::async, [&] { return readfile(pipe); });
+    EXPECT_EQ(run({ "--data", data, "--export-beerxml", pipe }), 0) << err.str();
+    EXPECT_NE(reader.get().find("<RECIPES>"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+
+    for (const char* option : { "--export-beerxml", "--export-csv" }) {
+        EXPECT_EQ(run({ "--data", data, option, "/dev/full" }), 1) << option;
+        EXPECT_NE(err.str().find("\"/dev/full\""), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("The disk is full."), std::string::npos) << err.str();
+        EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    }
+}
+#endif
 
 TEST_F(CommandLineTest, PreviewPrintsTheBrewsAnImportWouldAdd)
 {

@@ -73,11 +73,15 @@ TEST(ReportRun, FailedRunShowsNoNoticeAndOpensNothing)
         ScriptedRunner s;
         s.files.failcreate = failcreate;
         s.files.failingwrite = 0;
+        s.files.failerror = ENOSPC;
         bool suppressed = false;
         EXPECT_FALSE(s.run(suppressed));
         EXPECT_EQ(s.messages.shown,
-            std::vector<std::string> {
-                failcreate ? "Could not create file on disk" : "Could not create labels file" });
+            std::vector<std::string> { failcreate ? "Could not create file on disk\r\n\r\nCannot create file "
+                                                    "\"/d/labels.html\". The disk is full."
+                                                  : "Could not create labels file\r\n\r\nCould not write the "
+                                                    "file \"/d/labels.html\". The disk is "
+                                                    "full." });
         EXPECT_EQ(s.notices, 0);
         EXPECT_TRUE(s.opened.empty());
     }
@@ -142,8 +146,10 @@ TEST(ReportRun, CsvExportCancelledOrFailedAsksNothing)
     ScriptedRunner failed;
     failed.chosen = "/d/brews.csv";
     failed.files.failingwrite = 0;
+    failed.files.failerror = ENOSPC;
     failed.runner.exportcsv(samplebrews(), FormatSettings {});
-    EXPECT_EQ(failed.messages.shown, std::vector<std::string> { "Stream write error" });
+    EXPECT_EQ(failed.messages.shown,
+        std::vector<std::string> { "Could not write the file \"/d/brews.csv\".\r\n\r\nThe disk is full." });
     EXPECT_TRUE(failed.messages.asked.empty());
     EXPECT_TRUE(failed.opened.empty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
