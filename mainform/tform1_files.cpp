@@ -9,6 +9,7 @@
 #include "base/clock.h"
 #include "base/messages.h"
 #include "base/paths.h"
+#include "base/showstatus.h"
 #include "brewlog/brewlog.h"
 #include "brewlog/brewlogmodel.h"
 #include "mainform/brewstab.h"
@@ -105,8 +106,7 @@ void TForm1::showsaveoutcome(const SaveOutcome& outcome)
 
 void TForm1::showstatus(const Status& status)
 {
-    if (!status.isok())
-        messages_.showmsg(status.message(), status.detail());
+    showfailure(messages_, status);
 }
 
 void TForm1::readregistry()
