@@ -4,14 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
-#include "interchange/isodate.h"
 #include "readings/isotime.h"
 #include "readings/readingschema.h"
 #include "readings/sqlitecall.h"
-#include "records/tbaccrec.h"
 
 namespace {
 
@@ -106,20 +103,6 @@ bool copydatabase(sqlite3* from, sqlite3* to)
 }
 
 } // namespace
-
-BrewKey brewkeyof(const tbaccrec& rec)
-{
-    return { rec.num, isodate(rec.down) };
-}
-
-std::string newreadingid()
-{
-    std::random_device source;
-    char text[33];
-    for (int i = 0; i < 4; ++i)
-        std::snprintf(text + 8 * i, 9, "%08x", static_cast<unsigned>(source()));
-    return std::string(text, 32);
-}
 
 ReadingStore::ReadingStore(sqlite3* db, std::string path, bool readonly)
     : db_(db)
