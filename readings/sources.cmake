@@ -17,4 +17,9 @@ list(APPEND MALVORA_READINGS_SOURCES
   readings/readingschema.cpp
   readings/readingsopen.cpp
   readings/readingstore.cpp
+  readings/readingsfile.cpp
+)
+list(APPEND MALVORA_UI_SOURCES
+  readings/systemzone.cpp
+  readings/readingscommandline.cpp
 )
