@@ -11,11 +11,13 @@ BrewKey brewkeyof(const tbaccrec& rec)
     return { rec.num, isodate(rec.down) };
 }
 
-std::string newreadingid()
+std::string newreadingid(UtcSeconds taken)
 {
-    std::random_device source;
-    char text[33];
-    for (int i = 0; i < 4; ++i)
-        std::snprintf(text + 8 * i, 9, "%08x", static_cast<unsigned>(source()));
+    // Straight from the system's source each time: a generator seeded once
+    // would repeat its ids in a forked process. Opened once per thread.
+    thread_local std::random_device source;
+    char text[40];
+    std::snprintf(text, sizeof text, "%012llx%04x%08x%08x",
+        static_cast<unsigned long long>(taken) & 0xFFFFFFFFFFFFull, source() & 0xFFFFu, source(), source());
     return std::string(text, 32);
 }

@@ -185,7 +185,7 @@ bool RowReader::readrow(const std::vector<std::string>& row, std::size_t line, R
     reading.source = source.empty() ? filename_ : layout_.sourceprefix + source;
     reading.note = strip(field(row, columns_.note));
     const std::string_view id = field(row, columns_.id);
-    reading.id = ishexid(id) ? std::string(id) : newreadingid();
+    reading.id = ishexid(id) ? std::string(id) : newreadingid(reading.taken);
     return true;
 }
 

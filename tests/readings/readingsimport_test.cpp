@@ -182,9 +182,9 @@ TEST(ReadingsImport, RowsWithoutAGravityArePassedOverWithANote)
 
 TEST(ReadingsExport, ReadsBackWithTheSameIds)
 {
-    Reading a { newreadingid(), { 7, "2026-11-30" }, utcseconds(2026, 11, 30, 18, 0, 0), 1.0523, 19.25,
+    Reading a { newreadingid(0), { 7, "2026-11-30" }, utcseconds(2026, 11, 30, 18, 0, 0), 1.0523, 19.25,
         "typed", "pitched, \"US-05\"" };
-    Reading b { newreadingid(), a.brew, a.taken + 3600, 1.0500, std::nullopt, "iSpindel001", "" };
+    Reading b { newreadingid(0), a.brew, a.taken + 3600, 1.0500, std::nullopt, "iSpindel001", "" };
     const std::string csv = readingscsv({ a, b });
     EXPECT_EQ(csv.substr(0, csv.find('\r')), "Time,SG,Temperature (\u00b0C),Source,Note,Id");
     const ReadingsImport got = importtext(csv, berlin);
