@@ -6,6 +6,7 @@
 #include "dialogs/tpropertiesform.h"
 #include "mainform/brewstab.h"
 #include "platform/colourscheme.h"
+#include "statistics/statisticsform.h"
 
 void TForm1::Properties1Click()
 {
@@ -37,8 +38,10 @@ void TForm1::Options1Click()
     settings_.StableDays = chosen.stabledays;
     settings_.PlatoGravity = chosen.plato;
     emit settingschanged();
-    // The list, the cellar and the statistics, in the units just chosen.
+    // The list and the statistics, in the units just chosen.
     brews_->fillgrid();
+    if (statistics_ && statistics_->isVisible())
+        statistics_->refill();
 }
 
 void TForm1::AboutKeystaveClick()

@@ -12,8 +12,8 @@
 #include "base/codepage.h"
 #include "base/messages.h"
 #include "base/valueparse.h"
+#include "brewlog/brewlogmodel.h"
 #include "cellar/cellartab.h"
-#include "mainform/brewstab.h"
 #include "mainform/tform1.h"
 #include "platform/busycursor.h"
 #include "platform/qtext.h"
@@ -24,7 +24,7 @@
 #include "readings/readingsundo.h"
 #include "readings/systemzone.h"
 #include "records/tbaccrec.h"
-#include "undo/brewedits.h"
+#include "undo/brewcommands.h"
 
 namespace {
 
@@ -35,12 +35,12 @@ QAction* makeaction(QObject* owner, const char* name, const QString& caption)
     return action;
 }
 
-const tbaccrec* findbrew(const RecordList& records, const BrewKey& key)
+BrewId findbrew(const RecordList& records, const BrewKey& key)
 {
-    for (const auto& rec : records)
+    for (const BrewRef& rec : records)
         if (rec->num == key.num && brewkeyof(*rec) == key)
-            return rec.get();
-    return nullptr;
+            return rec.id();
+    return nobrew;
 }
 
 // The alcohol the editor works out from the gravities, or `alc` as it was.
@@ -93,25 +93,23 @@ ReadingsCommands::ReadingsCommands(
     connect(Fermentationreadings1, &QAction::triggered, this, &ReadingsCommands::Fermentationreadings1Click);
     connect(Importreadings1, &QAction::triggered, this, &ReadingsCommands::Importreadings1Click);
     connect(&window, &TForm1::settingschanged, this, &ReadingsCommands::applysettings);
-    connect(&window, &TForm1::brewsreplaced, this, [this] { keys_.clear(); });
-    if (auto* list = window.findChild<BrewsTab*>())
-        connect(list, &BrewsTab::listed, this, &ReadingsCommands::followbrews);
+    connect(&window.brewmodel(), &BrewLogModel::brewschanged, this, &ReadingsCommands::followbrews);
     followbrews();
 }
 
-const tbaccrec* ReadingsCommands::selectedbrew() const
+BrewId ReadingsCommands::selectedbrew() const
 {
     auto* cellar = window_.findChild<CellarTab*>();
     if (cellar && cellar->isVisible())
         return cellar->selectedbrew();
     const RecordList& records = window_.records();
     const int at = window_.selectedposition();
-    return at >= 0 && at < int(records.size()) ? records[std::size_t(at)].get() : nullptr;
+    return at >= 0 && at < int(records.size()) ? records[std::size_t(at)].id() : nobrew;
 }
 
 void ReadingsCommands::Fermentationreadings1Click()
 {
-    const tbaccrec* rec = selectedbrew();
+    const tbaccrec* rec = window_.records().record(selectedbrew());
     if (!rec) {
         messages_.showmsg("Select a brew first: its fermentation readings are shown.");
         return;
@@ -149,15 +147,15 @@ void ReadingsCommands::applysettings()
 // undo takes back; the alcohol follows as the editor works it out.
 void ReadingsCommands::usefinalgravity(const BrewKey& key, int finalgrav)
 {
-    const tbaccrec* rec = findbrew(window_.records(), key);
-    if (!rec) {
+    const BrewId id = findbrew(window_.records(), key);
+    if (id == nobrew) {
         messages_.showmsg("The brew of these readings is no longer in the list.");
         return;
     }
-    tbaccrec changed = *rec;
+    tbaccrec changed = *window_.records().record(id);
     changed.finalgrav = finalgrav;
     changed.alc = alcoholwith(changed, window_.settings().MetricUnits, fs_);
-    window_.undostack()->push(new EditBrewCommand(window_.brewlist(), const_cast<tbaccrec&>(*rec), changed));
+    window_.undostack()->push(new EditBrewCommand(window_.brewlist(), id, changed));
     window_.save();
     if (form_ && form_->brew().key == key) {
         ReadingsBrew brew = form_->brew();
@@ -169,13 +167,13 @@ void ReadingsCommands::usefinalgravity(const BrewKey& key, int finalgrav)
 // A brew edited to another batch number or date down takes its readings.
 void ReadingsCommands::followbrews()
 {
-    std::unordered_map<const tbaccrec*, BrewKey> now;
+    std::unordered_map<BrewId, BrewKey> now;
     now.reserve(window_.records().size());
-    for (const auto& rec : window_.records()) {
+    for (const BrewRef& rec : window_.records()) {
         BrewKey key = brewkeyof(*rec);
-        if (const auto was = keys_.find(rec.get()); was != keys_.end() && was->second != key)
+        if (const auto was = keys_.find(rec.id()); was != keys_.end() && was->second != key)
             document_->relink(was->second, key);
-        now.emplace(rec.get(), std::move(key));
+        now.emplace(rec.id(), std::move(key));
     }
     keys_ = std::move(now);
 }
@@ -205,9 +203,9 @@ void ReadingsCommands::importfrom(const std::string& path)
     }
     std::vector<ImportTarget> brews;
     int selected = 0;
-    const tbaccrec* current = selectedbrew();
-    for (const auto& rec : window_.records()) {
-        if (rec.get() == current)
+    const BrewId current = selectedbrew();
+    for (const BrewRef& rec : window_.records()) {
+        if (rec.id() == current)
             selected = int(brews.size());
         brews.push_back({ brewkeyof(*rec), brewtitle(*rec) });
     }

@@ -11,6 +11,7 @@
 
 #include "base/formatsettings.h"
 #include "readings/reading.h"
+#include "records/recordlist.h"
 
 class Clock;
 class Messages;
@@ -43,7 +44,7 @@ public:
     void importfrom(const std::string& path);
 
 private:
-    const tbaccrec* selectedbrew() const;
+    BrewId selectedbrew() const;
     void usefinalgravity(const BrewKey& brew, int finalgrav);
     void followbrews();
     void applysettings();
@@ -54,5 +55,5 @@ private:
     const Clock& clock_;
     ReadingsDocument* document_ = nullptr;
     ReadingsForm* form_ = nullptr;
-    std::unordered_map<const tbaccrec*, BrewKey> keys_; // each brew's key at the last listing
+    std::unordered_map<BrewId, BrewKey> keys_; // each brew's key at the last change
 };

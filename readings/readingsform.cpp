@@ -183,6 +183,8 @@ void ReadingsForm::setlook(const ReadingsLook& look, int stabledays)
 void ReadingsForm::reload()
 {
     model_->setreadings(document_.readings(brew_.key));
+    for (int column = ReadingsModel::timecolumn; column < ReadingsModel::notecolumn; ++column)
+        readingsgrid->resizeColumnToContents(column);
     ChartMarks marks;
     if (brew_.origgrav > 0 && brew_.down) {
         marks.og = brew_.origgrav / 1000.0;
@@ -277,10 +279,7 @@ void ReadingsForm::Savechartas1Click()
 
 bool ReadingsForm::savechart(const QString& path)
 {
-    const bool written = writechartfile(chart, path);
-    if (!written)
-        messages_.showmsg("The chart could not be saved as " + fromqs(path) + ".");
-    return written;
+    return writechartfile(chart, path, messages_);
 }
 
 void ReadingsForm::changeEvent(QEvent* event)

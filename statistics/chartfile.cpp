@@ -5,16 +5,19 @@
 #include <QSvgGenerator>
 #include <QtCharts/QChartView>
 
+#include "base/messages.h"
+#include "platform/qtext.h"
+
 QString askchartname(QWidget* owner, const QString& proposed)
 {
     return QFileDialog::getSaveFileName(
         owner, QObject::tr("Save chart as"), proposed, QObject::tr("PNG image (*.png);;SVG image (*.svg)"));
 }
 
-bool writechartfile(QChartView* view, const QString& path)
+namespace {
+
+bool writesvg(QChartView* view, const QString& path)
 {
-    if (!path.endsWith(".svg", Qt::CaseInsensitive))
-        return view->grab().save(path, "PNG");
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setSize(view->size());
@@ -25,4 +28,15 @@ bool writechartfile(QChartView* view, const QString& path)
         return false;
     view->render(&painter);
     return painter.end();
+}
+
+} // namespace
+
+bool writechartfile(QChartView* view, const QString& path, Messages& messages)
+{
+    const bool written
+        = path.endsWith(".svg", Qt::CaseInsensitive) ? writesvg(view, path) : view->grab().save(path, "PNG");
+    if (!written)
+        messages.showmsg("The chart could not be saved as " + fromqs(path) + ".");
+    return written;
 }

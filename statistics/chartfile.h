@@ -3,11 +3,12 @@
 
 #include <QString>
 
+class Messages;
 class QChartView;
 class QWidget;
 
 // Asks for the file a chart is saved to, offering `proposed`; empty when cancelled.
 QString askchartname(QWidget* owner, const QString& proposed);
 // Writes the chart as the view shows it: SVG when the name ends in ".svg",
-// else PNG. False when it could not be written.
-bool writechartfile(QChartView* view, const QString& path);
+// else PNG. False, said through `messages`, when it could not be written.
+bool writechartfile(QChartView* view, const QString& path, Messages& messages);

@@ -11,6 +11,7 @@
 #include <QtCharts/QChartView>
 
 #include "base/messages.h"
+#include "brewlog/brewlogmodel.h"
 #include "platform/qtext.h"
 #include "statistics/chartfile.h"
 #include "statistics/statcharts.h"
@@ -78,6 +79,29 @@ void StatisticsForm::createmenus()
     connect(Close1, &QAction::triggered, this, &QWidget::close);
 }
 
+void StatisticsForm::watch(const BrewLogModel& model, std::function<bool()> metric)
+{
+    brews_ = &model;
+    metric_ = std::move(metric);
+    connect(brews_, &BrewLogModel::brewschanged, this, [this] {
+        if (isVisible())
+            refill();
+    });
+}
+
+void StatisticsForm::refill()
+{
+    if (brews_)
+        fill(brews_->records(), metric_());
+}
+
+// Hidden, the window does not follow the brews; shown again, it catches up.
+void StatisticsForm::showEvent(QShowEvent* event)
+{
+    refill();
+    QMainWindow::showEvent(event);
+}
+
 void StatisticsForm::fill(const RecordList& list, bool MetricUnits)
 {
     rebuild_ = [this, figures = brewstatistics(list), MetricUnits] {
@@ -137,10 +161,7 @@ bool StatisticsForm::savechart(const QString& path)
     QChartView* view = chartview(statpages->currentIndex());
     if (!view)
         return false;
-    const bool written = writechartfile(view, path);
-    if (!written)
-        messages_.showmsg("The chart could not be saved as " + fromqs(path) + ".");
-    return written;
+    return writechartfile(view, path, messages_);
 }
 
 void StatisticsForm::changeEvent(QEvent* event)

@@ -150,7 +150,7 @@ TEST_F(ReadingsWindowTest, ABrewEditedToAnotherDateDownTakesItsReadings)
     start();
     tbaccrec changed = *form->records()[0];
     changed.down = encodedate(2025, 1, 2);
-    form->undostack()->push(new EditBrewCommand(form->brewlist(), *form->records()[0], changed));
+    form->undostack()->push(new EditBrewCommand(form->brewlist(), form->records()[0].id(), changed));
     ReadingsForm* window = openreadings();
     EXPECT_EQ(window->model().rowCount(), 14);
     form->undostack()->undo();
