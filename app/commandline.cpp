@@ -9,6 +9,7 @@
 #include "platform/datafolder.h"
 #include "platform/qtext.h"
 #include "platform/startpaths.h"
+#include "readings/readingscommandline.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ CommandLine readcommandline(const QStringList& arguments)
         QStringLiteral("Show where the data file, the knowledge base and the user guide are, and exit."));
     parser.addOptions({ help, version, paths });
     addinterchangeoptions(parser);
+    addreadingsoptions(parser);
     if (!parser.parse(arguments))
         return usagefault(program, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
@@ -84,7 +86,11 @@ CommandLine readcommandline(const QStringList& arguments)
         return answer(QString::fromLatin1(versiontext).arg(program, QString::fromLatin1(programversion)));
     CommandLine line;
     line.showpaths = parser.isSet(paths);
-    line.exchange = interchangeoptionset(parser);
+    const bool readings = readingsoptionset(parser);
+    if (readings && interchangeworkset(parser))
+        return usagefault(program,
+            QStringLiteral("the readings options do not go with the brew export and import options"));
+    line.exchange = readings || interchangeoptionset(parser);
     if (line.showpaths && line.exchange)
         return usagefault(program, QStringLiteral("--paths does not go with the export and import options"));
     return line;

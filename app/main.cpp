@@ -18,6 +18,8 @@
 #include "platform/systemlocale.h"
 #include "platform/terminationsignals.h"
 #include "platform/themeicons.h"
+#include "readings/readingscommandline.h"
+#include "readings/systemzone.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ int runexchange(int argc, char* argv[])
     setnames();
     QCommandLineParser parser;
     addinterchangeoptions(parser);
+    addreadingsoptions(parser);
     parser.parse(core.arguments()); // readcommandline() has checked them
     QtSettingsStore store;
     Settings settings;
@@ -60,6 +63,8 @@ int runexchange(int argc, char* argv[])
         },
         settings.MetricUnits, systemformatsettings()
     };
+    if (const auto status = runreadingsoptions(parser, world, SystemZone(), std::cout, std::cerr))
+        return *status;
     return runinterchangeoptions(parser, world, std::cout, std::cerr).value_or(0);
 }
 

@@ -108,6 +108,11 @@ int preview(const std::string& path, const RecordList& brews, const CommandLineW
 
 } // namespace
 
+bool interchangeworkset(const QCommandLineParser& parser)
+{
+    return parser.isSet(exportbeerxml) || parser.isSet(exportcsv) || parser.isSet(importpreview);
+}
+
 bool interchangeoptionset(const QCommandLineParser& parser)
 {
     for (const char* name : { exportbeerxml, exportcsv, importpreview, data })
@@ -149,4 +154,10 @@ std::optional<int> runinterchangeoptions(
     if (previewing && preview(parser.value(importpreview).toStdString(), *brews, world, out, messages) != 0)
         return 1;
     return 0;
+}
+
+std::optional<RecordList> readbrewsonly(const std::string& path, bool missingok, std::ostream& err)
+{
+    StreamMessages messages(err);
+    return loadbrews(path, missingok, messages);
 }

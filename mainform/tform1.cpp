@@ -30,6 +30,7 @@
 #include "mainform/windowfit.h"
 #include "platform/qtext.h"
 #include "platform/shell.h"
+#include "readings/readingscommands.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     connectcommands();
     createhistory();
     new InterchangeCommands(*this, messages_, formatsettings_);
+    new ReadingsCommands(*this, messages_, formatsettings_, clock_);
     FormCreate(services.paths);
 }
 

@@ -125,6 +125,8 @@ signals:
     // tab's contents get ready for input.
     void kbsheetShown();
     void conversionsheetShown();
+    // The Options dialog's "Ok": the settings may have changed.
+    void settingschanged();
 
 public slots:
     // The commands of the menus, the toolbar and the pop-up menu.

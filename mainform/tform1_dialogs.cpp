@@ -20,7 +20,9 @@ void TForm1::Options1Click()
                           .MetricUnits = settings_.MetricUnits,
                           .tips = settings_.Tips,
                           .colours = ColourScheme(settings_.Colours),
-                          .snapshotdays = settings_.SnapshotDays },
+                          .snapshotdays = settings_.SnapshotDays,
+                          .stabledays = settings_.StableDays,
+                          .plato = settings_.PlatoGravity },
         this);
     if (form.exec() != QDialog::Accepted)
         return;
@@ -33,6 +35,9 @@ void TForm1::Options1Click()
         applycolourscheme(chosen.colours);
     }
     settings_.SnapshotDays = chosen.snapshotdays;
+    settings_.StableDays = chosen.stabledays;
+    settings_.PlatoGravity = chosen.plato;
+    emit settingschanged();
     // The list and the statistics, in the units just chosen.
     brews_->fillgrid();
     if (statistics_ && statistics_->isVisible())
