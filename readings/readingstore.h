@@ -1,0 +1,103 @@
+// The readings database beside the data file: one SQLite file with a rollback
+// journal, every write flushed to disk before it returns (synchronous=FULL),
+// so that a synced folder or a removable drive carries it whole. The schema
+// version is in user_version; an older database is brought up to date when
+// opened, a newer one is opened read-only. Several programs may have it open
+// at once (the window and the receiver): SQLite's locks keep them apart.
+//
+// Every operation returns a StoreStatus that says what went wrong; nothing
+// here shows a message.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "readings/reading.h"
+
+struct sqlite3;
+
+struct StoreStatus {
+    std::string error; // empty: done
+    bool ok() const { return error.empty(); }
+};
+
+// A wireless hydrometer known by its name, and the brew it fills.
+struct Device {
+    std::string name; // "iSpindel001"
+    std::string deviceid; // the device's own ID, when it sends one
+    std::optional<BrewKey> brew; // none: its readings wait, unassigned
+};
+
+// The brew of readings that arrived from a device not yet assigned.
+inline const BrewKey unassignedbrew {};
+
+// The readings database's file for a data file: "malvora.dat" gives
+// "malvora.readings.sqlite" beside it.
+std::string readingsdatabasename(const std::string& datafilename);
+
+inline constexpr int readingsschemaversion = 2;
+
+class ReadingStore;
+
+struct StoreOpening {
+    std::unique_ptr<ReadingStore> store; // null when no database could be opened
+    std::string notice; // what the user should know (a damaged file kept aside, read-only)
+    std::string error; // why there is no store
+};
+
+// Opens the database, creating it when missing. A damaged database (one that
+// fails SQLite's integrity check or is no database at all) is renamed aside,
+// with `now` in its new name, and a new one is started; `notice` says so.
+StoreOpening openreadingstore(const std::string& path, UtcSeconds now);
+
+class ReadingStore {
+public:
+    ReadingStore(sqlite3* db, std::string path, bool readonly);
+    ~ReadingStore();
+    ReadingStore(const ReadingStore&) = delete;
+    ReadingStore& operator=(const ReadingStore&) = delete;
+
+    const std::string& path() const { return path_; }
+    // True for a database of a newer schema: it reads, and every change is refused.
+    bool readonly() const { return readonly_; }
+
+    // Adds one reading, on disk when this returns. The id must be new.
+    StoreStatus add(const Reading& reading);
+    // Adds the readings in one transaction (all or none), passing over those
+    // already there: the same id, or the same brew, time and gravity.
+    // `added` counts the new ones.
+    StoreStatus addall(const std::vector<Reading>& readings, std::size_t& added);
+    // Replaces the reading with the same id.
+    StoreStatus update(const Reading& reading);
+    StoreStatus remove(const std::string& id);
+
+    // The brew's readings, oldest first.
+    StoreStatus readings(const BrewKey& brew, std::vector<Reading>& out) const;
+    // The brew's readings of the `days` days up to its latest one, oldest
+    // first; none when it has no readings.
+    StoreStatus lastdays(const BrewKey& brew, int days, std::vector<Reading>& out) const;
+    // Moves a brew's readings to another key: the brew's batch number or date
+    // down was changed.
+    StoreStatus relink(const BrewKey& from, const BrewKey& to);
+
+    StoreStatus device(const std::string& name, std::optional<Device>& out) const;
+    StoreStatus devices(std::vector<Device>& out) const;
+    // Adds the device or replaces the one of the same name. Assigning it a
+    // brew moves its unassigned readings into that brew.
+    StoreStatus savedevice(const Device& device);
+
+    // Writes a consistent copy of the database to `target` (SQLite's online
+    // backup), through a temporary file beside it.
+    StoreStatus backupto(const std::string& target) const;
+    // Replaces the whole database with the copy in `snapshot`.
+    StoreStatus restorefrom(const std::string& snapshot);
+
+private:
+    StoreStatus writable() const;
+
+    sqlite3* db_;
+    std::string path_;
+    bool readonly_;
+};
