@@ -3,12 +3,15 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "base/paths.h"
 #include "dialogs/programinfo.h"
 #include "interchange/commandline.h"
 #include "platform/datafolder.h"
 #include "platform/qtext.h"
 #include "platform/startpaths.h"
+#include "receiver/receivecommand.h"
 
 namespace {
 
@@ -73,6 +76,7 @@ CommandLine readcommandline(const QStringList& arguments)
         QStringLiteral("Show where the data file, the knowledge base and the user guide are, and exit."));
     parser.addOptions({ help, version, paths });
     addinterchangeoptions(parser);
+    addreceiveroptions(parser);
     if (!parser.parse(arguments))
         return usagefault(program, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
@@ -84,8 +88,17 @@ CommandLine readcommandline(const QStringList& arguments)
         return answer(QString::fromLatin1(versiontext).arg(program, QString::fromLatin1(programversion)));
     CommandLine line;
     line.showpaths = parser.isSet(paths);
-    line.exchange = interchangeoptionset(parser);
-    if (line.showpaths && line.exchange)
+    line.receive = receiveoptionset(parser);
+    line.exchange = !line.receive && interchangeoptionset(parser);
+    const QStringList given = parser.optionNames();
+    const bool exchangeoption = std::any_of(given.begin(), given.end(),
+        [](const QString& name) { return name.startsWith("export-") || name.startsWith("import-"); });
+    if (line.receive && exchangeoption)
+        return usagefault(
+            program, QStringLiteral("--receive-readings does not go with the export and import options"));
+    if (!line.receive && (parser.isSet(QStringLiteral("port")) || parser.isSet(QStringLiteral("brew"))))
+        return usagefault(program, QStringLiteral("--port and --brew go with --receive-readings"));
+    if (line.showpaths && (line.exchange || line.receive))
         return usagefault(program, QStringLiteral("--paths does not go with the export and import options"));
     return line;
 }

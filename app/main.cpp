@@ -18,6 +18,7 @@
 #include "platform/systemlocale.h"
 #include "platform/terminationsignals.h"
 #include "platform/themeicons.h"
+#include "receiver/receivecommand.h"
 
 namespace {
 
@@ -63,6 +64,27 @@ int runexchange(int argc, char* argv[])
     return runinterchangeoptions(parser, world, std::cout, std::cerr).value_or(0);
 }
 
+// The receiver runs without a window or the single-instance lock, beside an
+// open window or alone on a computer with no display.
+int runreceiver(int argc, char* argv[])
+{
+    QCoreApplication core(argc, argv);
+    setnames();
+    QCommandLineParser parser;
+    addinterchangeoptions(parser);
+    addreceiveroptions(parser);
+    parser.parse(core.arguments()); // readcommandline() has checked them
+    QtSettingsStore store;
+    const ReceiveWorld world {
+        [] {
+            const StartPaths paths = systemstartpaths();
+            return choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
+        },
+        store
+    };
+    return runreceivecommand(parser, world, std::cout, std::cerr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -76,6 +98,8 @@ int main(int argc, char* argv[])
         return line.exitcode;
     if (line.exchange)
         return runexchange(argc, argv);
+    if (line.receive)
+        return runreceiver(argc, argv);
     if (line.showpaths) {
         QCoreApplication core(argc, argv);
         setnames();

@@ -72,6 +72,16 @@ std::optional<RecordList> loadbrews(const std::string& path, bool missingok, Str
     return std::move(loaded->records);
 }
 
+} // namespace
+
+std::optional<RecordList> readbrewsonly(const std::string& path, std::ostream& err)
+{
+    StreamMessages messages(err);
+    return loadbrews(path, false, messages);
+}
+
+namespace {
+
 int exportbrews(const QCommandLineParser& parser, const RecordList& brews, const CommandLineWorld& world,
     StreamMessages& messages)
 {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "base/formatsettings.h"
+#include "records/recordlist.h"
 
 class QCommandLineParser;
 
@@ -32,6 +33,10 @@ void addinterchangeoptions(QCommandLineParser& parser);
 // True when the parser found one of them: the program then runs them
 // instead of opening its window.
 bool interchangeoptionset(const QCommandLineParser& parser);
+
+// The brews of the data file at `path`, read and never written; nothing, with
+// the reason on `err`, when it is missing or cannot be read.
+std::optional<RecordList> readbrewsonly(const std::string& path, std::ostream& err);
 
 // Runs the options the parser found; nothing (no value) when none of them
 // was given, else the exit status.

@@ -12,4 +12,9 @@ list(APPEND MALVORA_CORE_SOURCES
 list(APPEND MALVORA_UI_SOURCES
   receiver/guardedtcpserver.cpp
   receiver/readingsreceiver.cpp
+  receiver/receivecommand.cpp
+)
+# Into the readings database: beside the store, which needs SQLite.
+list(APPEND MALVORA_READINGS_SOURCES
+  receiver/storesink.cpp
 )

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -66,13 +67,14 @@ protected:
     }
 
     // What the server sends until it closes the connection (or `ms` pass).
+    // The server runs in this thread: the wait lets its events through.
     static QByteArray readuntilclosed(QTcpSocket& socket, int ms)
     {
         QByteArray answer;
         QElapsedTimer timer;
         timer.start();
         while (socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < ms) {
-            socket.waitForReadyRead(100);
+            QTest::qWait(5);
             answer += socket.readAll();
         }
         return answer + socket.readAll();
@@ -137,6 +139,7 @@ TEST_F(ReceiverTest, ABodyLargerThanARequestIsAnsweredBeforeItIsReadWhole)
     const QByteArray answer = readuntilclosed(*socket, 7000);
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 413")) << answer.toStdString();
     EXPECT_TRUE(sink.readings.empty());
+    ASSERT_EQ(receiver.refusals().count(), 1u);
     EXPECT_EQ(receiver.refusals().latest().back().status, 413);
 }
 
@@ -172,14 +175,14 @@ TEST_F(ReceiverTest, SixteenConnectionsAtOnceAndNoMore)
     auto seventeenth = connectraw();
     const QByteArray answer = readuntilclosed(*seventeenth, 3000);
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 503")) << answer.toStdString();
+    ASSERT_EQ(receiver.refusals().count(), 1u);
     EXPECT_EQ(receiver.refusals().latest().back().reason, "too many connections");
     // The others are still served.
     open.front()->write(
         QByteArray("POST /api/readings HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
                    "Content-Length: ")
         + QByteArray::number(qstrlen(ispindelpayload)) + "\r\n\r\n" + ispindelpayload);
-    ASSERT_TRUE(open.front()->waitForReadyRead(3000));
-    EXPECT_TRUE(open.front()->readAll().startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(readuntilclosed(*open.front(), 3000).startsWith("HTTP/1.1 200"));
     EXPECT_EQ(sink.readings.size(), 1u);
 }
 
