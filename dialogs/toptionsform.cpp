@@ -59,6 +59,7 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     cancelbutton->setObjectName("cancelbutton");
 
     auto* layout = new QVBoxLayout(this);
+    parts_ = layout;
     layout->addWidget(pairgroup(tr("Report font size"), smallradiobutton, largeradiobutton, this));
     layout->addWidget(pairgroup(tr("Measures"), metricrb, nonmetricrb, this));
     QGroupBox* colours = pairgroup(tr("Colours"), desktopcoloursrb, lightcoloursrb, this);
@@ -96,6 +97,11 @@ OptionsValues Toptionsform::chosen() const
                                                              : ColourScheme::desktop;
     return { smallradiobutton->isChecked() ? smallfontsize : largefontsize, metricrb->isChecked(),
         hintscheckbox->isChecked(), colours, snapshotdaysspin->value() };
+}
+
+void Toptionsform::addpart(QWidget* part)
+{
+    parts_->insertWidget(parts_->count() - 1, part);
 }
 
 QRadioButton* Toptionsform::colourbutton(ColourScheme scheme) const

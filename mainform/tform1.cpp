@@ -63,6 +63,7 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     connectcommands();
     createhistory();
     new InterchangeCommands(*this, messages_, formatsettings_);
+    createreceiver();
     FormCreate(services.paths);
 }
 

@@ -6,6 +6,8 @@
 #include "dialogs/tpropertiesform.h"
 #include "mainform/brewstab.h"
 #include "platform/colourscheme.h"
+#include "receiver/receiveroptions.h"
+#include "receiver/windowreceiver.h"
 
 void TForm1::Properties1Click()
 {
@@ -21,8 +23,11 @@ void TForm1::Options1Click()
                           .colours = ColourScheme(settings_.Colours),
                           .snapshotdays = settings_.SnapshotDays },
         this);
+    auto* receiverpart = new ReceiverOptions(receiver_->settings(), *receiver_, &form);
+    form.addpart(receiverpart);
     if (form.exec() != QDialog::Accepted)
         return;
+    receiver_->apply(receiverpart->chosen());
     const OptionsValues chosen = form.chosen();
     settings_.Tips = chosen.tips;
     settings_.FontSize = chosen.FontSize;

@@ -77,7 +77,9 @@ bool ReadingsReceiver::start(quint16 port, const QHostAddress& address)
 {
     auto* listener = new GuardedTcpServer(this);
     if (!listener->listen(address, port)) {
-        problem_ = tr("Port %1 cannot be used: %2").arg(port).arg(listener->errorString());
+        problem_ = listener->serverError() == QAbstractSocket::AddressInUseError
+            ? tr("port %1 is taken").arg(port)
+            : tr("port %1 cannot be used: %2").arg(port).arg(listener->errorString());
         delete listener;
         return false;
     }

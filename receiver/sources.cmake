@@ -7,12 +7,15 @@ list(APPEND MALVORA_CORE_SOURCES
   receiver/ratelimit.cpp
   receiver/readingrequest.cpp
   receiver/receiversettings.cpp
+  receiver/receiverstatus.cpp
   receiver/refusallog.cpp
 )
 list(APPEND MALVORA_UI_SOURCES
   receiver/guardedtcpserver.cpp
   receiver/readingsreceiver.cpp
   receiver/receivecommand.cpp
+  receiver/receiveroptions.cpp
+  receiver/windowreceiver.cpp
 )
 # Into the readings database: beside the store, which needs SQLite.
 list(APPEND MALVORA_READINGS_SOURCES

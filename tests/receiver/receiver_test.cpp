@@ -8,6 +8,7 @@
 #include "receiver/payloads.h"
 #include "receiver/ratelimit.h"
 #include "receiver/readingrequest.h"
+#include "receiver/receiverstatus.h"
 #include "receiver/refusallog.h"
 
 namespace {
@@ -205,6 +206,25 @@ TEST(RefusalLog, CountsAllAndKeepsTheLastTen)
     ASSERT_EQ(log.latest().size(), 10u);
     EXPECT_EQ(log.latest().front().source, "10.0.0.15");
     EXPECT_EQ(describerefusal(log.latest().back()), "403 wrong token from 10.0.0.24");
+}
+
+TEST(ReceiverStatus, SaysWhereWhatLastAndWhatStopsIt)
+{
+    ReceiverState state { true, "", "192.168.1.20", 8080, "iSpindel001", 180, "" };
+    EXPECT_EQ(receiverstatus(state), "Receiving readings on 192.168.1.20:8080 \u00b7 iSpindel001 3 min ago");
+    state.lastdevice.clear();
+    EXPECT_EQ(receiverstatus(state), "Receiving readings on 192.168.1.20:8080");
+    state.waitingdevice = "Tilt RED";
+    EXPECT_EQ(receiverstatus(state), "New device Tilt RED: assign it to a brew");
+    state.problem = "port 8080 is taken";
+    EXPECT_EQ(receiverstatus(state), "Not receiving readings: port 8080 is taken");
+    state.on = false;
+    EXPECT_EQ(receiverstatus(state), "");
+    const std::pair<std::int64_t, const char*> ages[]
+        = { { 0, "just now" }, { 59, "just now" }, { 60, "1 min ago" }, { 3599, "59 min ago" },
+              { 3600, "1 h ago" }, { 2 * 86400 - 1, "47 h ago" }, { 2 * 86400, "2 days ago" } };
+    for (const auto& [seconds, text] : ages)
+        EXPECT_EQ(ageof(seconds), text) << seconds;
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+#include "receiver/receiveroptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "receiver/readingsreceiver.h"
+#include "receiver/refusallog.h"
+#include "receiver/windowreceiver.h"
+
+ReceiverOptions::ReceiverOptions(const ReceiverSettings& current, WindowReceiver& receiver, QWidget* parent)
+    : QGroupBox(tr("Wireless hydrometers"), parent)
+    , receiver_(receiver)
+    , token_(current.token)
+{
+    setObjectName("receiveroptions");
+    receivecheckbox = new QCheckBox(tr("&Receive readings from wireless hydrometers"), this);
+    receivecheckbox->setObjectName("receivecheckbox");
+    portspin = new QSpinBox(this);
+    portspin->setObjectName("portspin");
+    portspin->setRange(1, 65535);
+    addresslabel = new QLabel(this);
+    addresslabel->setObjectName("addresslabel");
+    addresslabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    addresslabel->setWordWrap(true);
+    tokenedit = new QLineEdit(QString::fromStdString(token_), this);
+    tokenedit->setObjectName("tokenedit");
+    tokenedit->setReadOnly(true);
+    devicegrid = new QTableWidget(0, 2, this);
+    devicegrid->setObjectName("devicegrid");
+    devicegrid->setHorizontalHeaderLabels({ tr("Device"), tr("Fills brew") });
+    devicegrid->horizontalHeader()->setStretchLastSection(true);
+    devicegrid->verticalHeader()->hide();
+    devicegrid->setMaximumHeight(110);
+    refusallist = new QListWidget(this);
+    refusallist->setObjectName("refusallist");
+    refusallist->setMaximumHeight(90);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Port:"), portspin);
+    form->addRow(tr("Address for devices:"), addresslabel);
+    form->addRow(tr("&Token:"), tokenedit);
+    form->addRow(tr("&Devices:"), devicegrid);
+    form->addRow(tr("Refused:"), refusallist);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(receivecheckbox);
+    layout->addLayout(form);
+
+    receivecheckbox->setChecked(current.on);
+    portspin->setValue(current.port);
+    showaddresses();
+    filldevices();
+    fillrefusals();
+    connect(receivecheckbox, &QCheckBox::clicked, this, &ReceiverOptions::receivecheckboxClick);
+    connect(portspin, &QSpinBox::valueChanged, this, &ReceiverOptions::portspinChange);
+}
+
+ReceiverSettings ReceiverOptions::chosen() const
+{
+    return { receivecheckbox->isChecked(), portspin->value(), token_ };
+}
+
+void ReceiverOptions::receivecheckboxClick()
+{
+    showaddresses();
+}
+
+void ReceiverOptions::portspinChange()
+{
+    showaddresses();
+}
+
+// The address with the token for the Tilt app, which has no token field; the
+// iSpindel and GravityMon take the token in a field of its own.
+void ReceiverOptions::showaddresses()
+{
+    const bool on = receivecheckbox->isChecked();
+    portspin->setEnabled(on);
+    tokenedit->setEnabled(on);
+    if (!on) {
+        addresslabel->setText(tr("(off)"));
+        return;
+    }
+    if (receiver_.settings().on && !receiver_.problem().isEmpty()
+        && portspin->value() == receiver_.settings().port) {
+        addresslabel->setText(tr("Not receiving: %1").arg(receiver_.problem()));
+        return;
+    }
+    QStringList hosts = reachableaddresses();
+    if (hosts.isEmpty())
+        hosts << QStringLiteral("127.0.0.1");
+    QStringList lines;
+    for (const QString& host : hosts)
+        lines << readingsurl(host, quint16(portspin->value()));
+    if (!token_.empty())
+        lines << tr("Tilt: %1?token=%2").arg(lines.first(), QString::fromStdString(token_));
+    addresslabel->setText(lines.join('\n'));
+}
+
+void ReceiverOptions::filldevices()
+{
+    QString error;
+    const std::vector<Device> devices = receiver_.devices(&error);
+    const auto brews = receiver_.fermentingbrews();
+    devicegrid->setRowCount(int(devices.size()));
+    for (int row = 0; row < int(devices.size()); ++row) {
+        const Device& device = devices[std::size_t(row)];
+        auto* name = new QTableWidgetItem(QString::fromStdString(device.name));
+        name->setFlags(Qt::ItemIsEnabled);
+        devicegrid->setItem(row, 0, name);
+        auto* choice = new QComboBox(devicegrid);
+        choice->addItem(tr("(waits to be assigned)"));
+        for (const auto& [key, label] : brews) {
+            choice->addItem(label);
+            if (device.brew && *device.brew == key)
+                choice->setCurrentIndex(choice->count() - 1);
+        }
+        devicegrid->setCellWidget(row, 1, choice);
+        // An assignment is made at once: readings keep arriving meanwhile.
+        connect(choice, &QComboBox::currentIndexChanged, this,
+            [this, name = device.name, brews, choice](int index) {
+                const std::optional<BrewKey> brew
+                    = index > 0 ? std::optional(brews[std::size_t(index - 1)].first) : std::nullopt;
+                const QString problem = receiver_.assign(name, brew);
+                choice->setToolTip(problem);
+            });
+    }
+    devicegrid->setToolTip(error);
+}
+
+void ReceiverOptions::fillrefusals()
+{
+    refusallist->clear();
+    const RefusalLog* log = receiver_.refusals();
+    if (!log || log->count() == 0) {
+        refusallist->addItem(tr("(none)"));
+        return;
+    }
+    for (auto it = log->latest().rbegin(); it != log->latest().rend(); ++it) {
+        const QDateTime when = QDateTime::fromSecsSinceEpoch(
+            std::chrono::duration_cast<std::chrono::seconds>(it->when.time_since_epoch()).count());
+        refusallist->addItem(when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss "))
+            + QString::fromStdString(describerefusal(*it)));
+    }
+    refusallist->addItem(tr("%n refused in all", "", int(log->count())));
+}
