@@ -58,8 +58,15 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     cancelbutton = new QPushButton(tr("&Cancel"), this);
     cancelbutton->setObjectName("cancelbutton");
 
-    auto* layout = new QVBoxLayout(this);
-    parts_ = layout;
+    // The options in a column, and the parts other pieces of the program add
+    // in a column beside it.
+    auto* layout = new QVBoxLayout;
+    parts_ = new QVBoxLayout;
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(layout);
+    columns->addLayout(parts_);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(columns);
     layout->addWidget(pairgroup(tr("Report font size"), smallradiobutton, largeradiobutton, this));
     layout->addWidget(pairgroup(tr("Measures"), metricrb, nonmetricrb, this));
     QGroupBox* colours = pairgroup(tr("Colours"), desktopcoloursrb, lightcoloursrb, this);
@@ -70,12 +77,13 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     snapshotrow->addWidget(snapshotlabel);
     snapshotrow->addWidget(snapshotdaysspin);
     layout->addLayout(snapshotrow);
+    layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button2);
     buttons->addWidget(cancelbutton);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    whole->addLayout(buttons);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
 
     (current.FontSize == smallfontsize ? smallradiobutton : largeradiobutton)->setChecked(true);
     (current.MetricUnits ? metricrb : nonmetricrb)->setChecked(true);
@@ -101,7 +109,7 @@ OptionsValues Toptionsform::chosen() const
 
 void Toptionsform::addpart(QWidget* part)
 {
-    parts_->insertWidget(parts_->count() - 1, part);
+    parts_->addWidget(part);
 }
 
 QRadioButton* Toptionsform::colourbutton(ColourScheme scheme) const

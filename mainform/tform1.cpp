@@ -63,8 +63,8 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     connectcommands();
     createhistory();
     new InterchangeCommands(*this, messages_, formatsettings_);
-    createreceiver();
     FormCreate(services.paths);
+    createreceiver(); // once the data file is known: its readings are beside it
 }
 
 TForm1::~TForm1()

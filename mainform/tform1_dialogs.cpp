@@ -1,6 +1,7 @@
 // The options, file properties and about dialogs.
 #include "mainform/tform1.h"
 
+#include "base/messages.h"
 #include "dialogs/taboutform.h"
 #include "dialogs/toptionsform.h"
 #include "dialogs/tpropertiesform.h"
@@ -28,6 +29,11 @@ void TForm1::Options1Click()
     if (form.exec() != QDialog::Accepted)
         return;
     receiver_->apply(receiverpart->chosen());
+    for (const auto& [device, brew] : receiverpart->assignments()) {
+        if (const QString problem = receiver_->assign(device, brew); !problem.isEmpty())
+            messages_.showmsg(
+                "The device " + device + " could not be assigned to the brew.", problem.toStdString());
+    }
     const OptionsValues chosen = form.chosen();
     settings_.Tips = chosen.tips;
     settings_.FontSize = chosen.FontSize;

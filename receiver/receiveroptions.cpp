@@ -118,22 +118,34 @@ void ReceiverOptions::filldevices()
         devicegrid->setItem(row, 0, name);
         auto* choice = new QComboBox(devicegrid);
         choice->addItem(tr("(waits to be assigned)"));
+        // A brew bottled since shows as waiting: it gets no more readings.
+        std::optional<BrewKey> shown;
         for (const auto& [key, label] : brews) {
             choice->addItem(label);
-            if (device.brew && *device.brew == key)
+            if (device.brew && *device.brew == key) {
                 choice->setCurrentIndex(choice->count() - 1);
+                shown = key;
+            }
         }
         devicegrid->setCellWidget(row, 1, choice);
-        // An assignment is made at once: readings keep arriving meanwhile.
-        connect(choice, &QComboBox::currentIndexChanged, this,
-            [this, name = device.name, brews, choice](int index) {
-                const std::optional<BrewKey> brew
-                    = index > 0 ? std::optional(brews[std::size_t(index - 1)].first) : std::nullopt;
-                const QString problem = receiver_.assign(name, brew);
-                choice->setToolTip(problem);
-            });
+        devices_.push_back({ device.name, shown, choice });
     }
-    devicegrid->setToolTip(error);
+    brews_ = brews;
+    if (!error.isEmpty())
+        addresslabel->setText(addresslabel->text() + '\n' + tr("Devices cannot be read: %1").arg(error));
+}
+
+std::vector<std::pair<std::string, std::optional<BrewKey>>> ReceiverOptions::assignments() const
+{
+    std::vector<std::pair<std::string, std::optional<BrewKey>>> changed;
+    for (const ShownDevice& shown : devices_) {
+        const int index = shown.choice->currentIndex();
+        const std::optional<BrewKey> brew
+            = index > 0 ? std::optional(brews_[std::size_t(index - 1)].first) : std::nullopt;
+        if (brew != shown.brew)
+            changed.emplace_back(shown.name, brew);
+    }
+    return changed;
 }
 
 void ReceiverOptions::fillrefusals()

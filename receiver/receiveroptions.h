@@ -5,9 +5,16 @@
 
 #include <QGroupBox>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "readings/reading.h"
 #include "receiver/receiversettings.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -22,6 +29,8 @@ public:
 
     // The settings as the part shows them.
     ReceiverSettings chosen() const;
+    // The devices whose brew was changed, each with its new brew (none: it waits).
+    std::vector<std::pair<std::string, std::optional<BrewKey>>> assignments() const;
 
     QCheckBox* receivecheckbox = nullptr;
     QSpinBox* portspin = nullptr;
@@ -35,8 +44,15 @@ public slots:
     void portspinChange();
 
 private:
+    struct ShownDevice {
+        std::string name;
+        std::optional<BrewKey> brew; // as it was when shown
+        QComboBox* choice;
+    };
     WindowReceiver& receiver_;
     std::string token_;
+    std::vector<ShownDevice> devices_;
+    std::vector<std::pair<BrewKey, QString>> brews_; // the choices after "(waits to be assigned)"
 
     void showaddresses();
     void filldevices();

@@ -71,13 +71,18 @@ void WindowReceiver::followdatafile()
 
 bool WindowReceiver::openstore()
 {
-    if (store_ && store_->path() == readingsdatabasename(world_.datafilename()))
+    const std::string datafile = world_.datafilename();
+    if (datafile.empty()) {
+        problem_ = tr("there is no data file yet");
+        return false;
+    }
+    if (store_ && store_->path() == readingsdatabasename(datafile))
         return true;
     stop(); // the receiver writes into the store about to be closed
     store_.reset();
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::system_clock::now().time_since_epoch());
-    StoreOpening opening = openreadingstore(readingsdatabasename(world_.datafilename()), now.count());
+    StoreOpening opening = openreadingstore(readingsdatabasename(datafile), now.count());
     if (!opening.store) {
         problem_ = QString::fromStdString(opening.error);
         return false;
