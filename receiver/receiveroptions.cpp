@@ -40,6 +40,8 @@ ReceiverOptions::ReceiverOptions(const ReceiverSettings& current, WindowReceiver
     devicegrid->horizontalHeader()->setStretchLastSection(true);
     devicegrid->verticalHeader()->hide();
     devicegrid->setMaximumHeight(110);
+    devicegrid->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
+    devicegrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     refusallist = new QListWidget(this);
     refusallist->setObjectName("refusallist");
     refusallist->setMaximumHeight(90);

@@ -1,12 +1,12 @@
 #include "receiver/storesink.h"
 
-#include "base/codepage.h"
+#include "mainform/brewrows.h"
 
 std::optional<BrewFacts> findbrew(const RecordList& brews, const BrewKey& key)
 {
     for (const auto& rec : brews) {
         if (brewkeyof(*rec) == key) {
-            const std::string name = ansitoutf8(getshortstring(rec->batchname));
+            const std::string name = brewname(*rec);
             return BrewFacts { std::to_string(rec->num) + (name.empty() ? "" : " " + name),
                 rec->bottled != nodate };
         }

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "base/codepage.h"
 #include "receiver/readingsreceiver.h"
 #include "receiver/receiverstatus.h"
 #include "receiver/storesink.h"

@@ -66,7 +66,8 @@ TEST_F(StoreSinkTest, ANewDeviceWaitsThenItsReadingsFollowItsAssignment)
     StoreSink sink(*store, finder());
     const SinkOutcome first = sink.addreading(reading("iSpindel001", 1.046), arrived);
     EXPECT_EQ(first.fate, SinkOutcome::Fate::waiting);
-    EXPECT_EQ(sink.addreading(reading("iSpindel001", 1.044), arrived).fate, SinkOutcome::Fate::waiting);
+    const auto later = arrived + std::chrono::minutes(15);
+    EXPECT_EQ(sink.addreading(reading("iSpindel001", 1.044), later).fate, SinkOutcome::Fate::waiting);
     EXPECT_EQ(count(unassignedbrew), 2u);
     EXPECT_EQ(sink.assignedbrew("iSpindel001"), "");
 
@@ -74,7 +75,7 @@ TEST_F(StoreSinkTest, ANewDeviceWaitsThenItsReadingsFollowItsAssignment)
     ASSERT_TRUE(store->savedevice({ "iSpindel001", "42", pale }).ok());
     EXPECT_EQ(count(pale), 2u);
     EXPECT_EQ(count(unassignedbrew), 0u);
-    const SinkOutcome third = sink.addreading(reading("iSpindel001", 1.040), arrived);
+    const SinkOutcome third = sink.addreading(reading("iSpindel001", 1.040), later + std::chrono::minutes(15));
     EXPECT_EQ(third.fate, SinkOutcome::Fate::stored);
     EXPECT_EQ(third.brew, "12 Pale ale");
     EXPECT_EQ(sink.assignedbrew("iSpindel001"), "12 Pale ale");
@@ -82,7 +83,7 @@ TEST_F(StoreSinkTest, ANewDeviceWaitsThenItsReadingsFollowItsAssignment)
     ASSERT_TRUE(store->readings(pale, stored).ok());
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_EQ(stored.back().source, "iSpindel001");
-    EXPECT_EQ(stored.back().taken, 1796000000);
+    EXPECT_EQ(stored.back().taken, 1796000000 + 30 * 60);
     EXPECT_DOUBLE_EQ(stored.back().gravity, 1.040);
 }
 
