@@ -75,7 +75,8 @@ TEST_F(StoreSinkTest, ANewDeviceWaitsThenItsReadingsFollowItsAssignment)
     ASSERT_TRUE(store->savedevice({ "iSpindel001", "42", pale }).ok());
     EXPECT_EQ(count(pale), 2u);
     EXPECT_EQ(count(unassignedbrew), 0u);
-    const SinkOutcome third = sink.addreading(reading("iSpindel001", 1.040), later + std::chrono::minutes(15));
+    const SinkOutcome third
+        = sink.addreading(reading("iSpindel001", 1.040), later + std::chrono::minutes(15));
     EXPECT_EQ(third.fate, SinkOutcome::Fate::stored);
     EXPECT_EQ(third.brew, "12 Pale ale");
     EXPECT_EQ(sink.assignedbrew("iSpindel001"), "12 Pale ale");
