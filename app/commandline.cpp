@@ -3,14 +3,13 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
-#include <algorithm>
-
 #include "base/paths.h"
 #include "dialogs/programinfo.h"
 #include "interchange/commandline.h"
 #include "platform/datafolder.h"
 #include "platform/qtext.h"
 #include "platform/startpaths.h"
+#include "readings/readingscommandline.h"
 #include "receiver/receivecommand.h"
 
 namespace {
@@ -76,6 +75,7 @@ CommandLine readcommandline(const QStringList& arguments)
         QStringLiteral("Show where the data file, the knowledge base and the user guide are, and exit."));
     parser.addOptions({ help, version, paths });
     addinterchangeoptions(parser);
+    addreadingsoptions(parser);
     addreceiveroptions(parser);
     if (!parser.parse(arguments))
         return usagefault(program, parser.errorText());
@@ -89,15 +89,18 @@ CommandLine readcommandline(const QStringList& arguments)
     CommandLine line;
     line.showpaths = parser.isSet(paths);
     line.receive = receiveoptionset(parser);
-    line.exchange = !line.receive && interchangeoptionset(parser);
-    const QStringList given = parser.optionNames();
-    const bool exchangeoption = std::any_of(given.begin(), given.end(),
-        [](const QString& name) { return name.startsWith("export-") || name.startsWith("import-"); });
-    if (line.receive && exchangeoption)
+    const bool readings = readingsoptionset(parser);
+    const bool readingswork
+        = parser.isSet(QStringLiteral("import-readings")) || parser.isSet(QStringLiteral("export-readings"));
+    if (line.receive && (readingswork || interchangeworkset(parser)))
         return usagefault(
             program, QStringLiteral("--receive-readings does not go with the export and import options"));
-    if (!line.receive && (parser.isSet(QStringLiteral("port")) || parser.isSet(QStringLiteral("brew"))))
-        return usagefault(program, QStringLiteral("--port and --brew go with --receive-readings"));
+    if (!line.receive && parser.isSet(QStringLiteral("port")))
+        return usagefault(program, QStringLiteral("--port goes with --receive-readings"));
+    if (!line.receive && readings && interchangeworkset(parser))
+        return usagefault(program,
+            QStringLiteral("the readings options do not go with the brew export and import options"));
+    line.exchange = !line.receive && (readings || interchangeoptionset(parser));
     if (line.showpaths && (line.exchange || line.receive))
         return usagefault(program, QStringLiteral("--paths does not go with the export and import options"));
     return line;

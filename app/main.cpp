@@ -18,6 +18,8 @@
 #include "platform/systemlocale.h"
 #include "platform/terminationsignals.h"
 #include "platform/themeicons.h"
+#include "readings/readingscommandline.h"
+#include "readings/systemzone.h"
 #include "receiver/receivecommand.h"
 
 namespace {
@@ -49,6 +51,7 @@ int runexchange(int argc, char* argv[])
     setnames();
     QCommandLineParser parser;
     addinterchangeoptions(parser);
+    addreadingsoptions(parser);
     parser.parse(core.arguments()); // readcommandline() has checked them
     QtSettingsStore store;
     Settings settings;
@@ -61,6 +64,8 @@ int runexchange(int argc, char* argv[])
         },
         settings.MetricUnits, systemformatsettings()
     };
+    if (const auto status = runreadingsoptions(parser, world, SystemZone(), std::cout, std::cerr))
+        return *status;
     return runinterchangeoptions(parser, world, std::cout, std::cerr).value_or(0);
 }
 
@@ -72,6 +77,7 @@ int runreceiver(int argc, char* argv[])
     setnames();
     QCommandLineParser parser;
     addinterchangeoptions(parser);
+    addreadingsoptions(parser);
     addreceiveroptions(parser);
     parser.parse(core.arguments()); // readcommandline() has checked them
     QtSettingsStore store;

@@ -72,16 +72,6 @@ std::optional<RecordList> loadbrews(const std::string& path, bool missingok, Str
     return std::move(loaded->records);
 }
 
-} // namespace
-
-std::optional<RecordList> readbrewsonly(const std::string& path, std::ostream& err)
-{
-    StreamMessages messages(err);
-    return loadbrews(path, false, messages);
-}
-
-namespace {
-
 int exportbrews(const QCommandLineParser& parser, const RecordList& brews, const CommandLineWorld& world,
     StreamMessages& messages)
 {
@@ -116,6 +106,11 @@ int preview(const std::string& path, const RecordList& brews, const CommandLineW
 }
 
 } // namespace
+
+bool interchangeworkset(const QCommandLineParser& parser)
+{
+    return parser.isSet(exportbeerxml) || parser.isSet(exportcsv) || parser.isSet(importpreview);
+}
 
 bool interchangeoptionset(const QCommandLineParser& parser)
 {
@@ -158,4 +153,10 @@ std::optional<int> runinterchangeoptions(
     if (previewing && preview(parser.value(importpreview).toStdString(), *brews, world, out, messages) != 0)
         return 1;
     return 0;
+}
+
+std::optional<RecordList> readbrewsonly(const std::string& path, bool missingok, std::ostream& err)
+{
+    StreamMessages messages(err);
+    return loadbrews(path, missingok, messages);
 }

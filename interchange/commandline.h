@@ -33,12 +33,14 @@ void addinterchangeoptions(QCommandLineParser& parser);
 // True when the parser found one of them: the program then runs them
 // instead of opening its window.
 bool interchangeoptionset(const QCommandLineParser& parser);
-
-// The brews of the data file at `path`, read and never written; nothing, with
-// the reason on `err`, when it is missing or cannot be read.
-std::optional<RecordList> readbrewsonly(const std::string& path, std::ostream& err);
+// True when it found an export or the import preview (--data aside).
+bool interchangeworkset(const QCommandLineParser& parser);
 
 // Runs the options the parser found; nothing (no value) when none of them
 // was given, else the exit status.
 std::optional<int> runinterchangeoptions(
     const QCommandLineParser& parser, const CommandLineWorld& world, std::ostream& out, std::ostream& err);
+
+// The brews of a data file, read and never written; none, with the reason on
+// `err`, when it cannot be read. A missing file is an empty list when `missingok`.
+std::optional<RecordList> readbrewsonly(const std::string& path, bool missingok, std::ostream& err);

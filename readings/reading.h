@@ -25,7 +25,7 @@ BrewKey brewkeyof(const tbaccrec& rec);
 using UtcSeconds = std::int64_t;
 
 struct Reading {
-    std::string id; // 32 lower-case hex digits, random: unique across databases
+    std::string id; // 32 lower-case hex digits, unique across databases (newreadingid)
     BrewKey brew;
     UtcSeconds taken = 0;
     double gravity = 1.0; // specific gravity, 1.0123
@@ -37,5 +37,7 @@ struct Reading {
 // Where a reading came from when the brewer typed it in.
 inline constexpr const char* typedsource = "typed";
 
-// A new random 128-bit id as 32 hex digits.
-std::string newreadingid();
+// A new 128-bit id as 32 hex digits: the time taken (48 bits, so that the
+// readings of a log sit together in the database's index and an import
+// writes few pages), then 80 random bits.
+std::string newreadingid(UtcSeconds taken);

@@ -23,7 +23,7 @@ const char* const migrations[] = {
     " temperature REAL,"
     " source TEXT NOT NULL DEFAULT '',"
     " note TEXT NOT NULL DEFAULT '');"
-    "CREATE INDEX readings_by_brew ON readings (brew_num, brew_down, taken);",
+    "CREATE INDEX readings_by_brew ON readings (brew_num, brew_down, taken, gravity);",
     // 2: the wireless hydrometers and the brews they fill
     "CREATE TABLE devices ("
     " name TEXT PRIMARY KEY NOT NULL,"

@@ -17,6 +17,11 @@ namespace {
 
 constexpr int busymilliseconds = 5000;
 
+// One file with a rollback journal, each commit flushed to disk; a page cache
+// and a memory map large enough for a brew's readings and the Cellar's look-ups.
+constexpr const char* settings = "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"
+                                 " PRAGMA cache_size = -32768; PRAGMA mmap_size = 268435456";
+
 struct Connection {
     sqlite3* db = nullptr;
     ~Connection() { sqlite3_close(db); }
@@ -33,12 +38,12 @@ bool openfile(const std::string& path, int flags, Connection& connection, std::s
     return true;
 }
 
-// SQLite's full check; false for a damaged file and for one that is no
-// database at all.
-bool passesintegritycheck(sqlite3* db)
+// The first pages read: a file that is no database, or whose first pages are
+// damaged, fails here.
+bool readsschema(sqlite3* db)
 {
-    Statement check(db, "PRAGMA integrity_check");
-    return check.step() && check.text(0) == "ok" && !check.step() && !check.failed();
+    Statement query(db, "SELECT count(*) FROM sqlite_master");
+    return query.step();
 }
 
 // "20261212-233000"
@@ -71,16 +76,20 @@ bool keepaside(const std::string& path, UtcSeconds now, std::string& aside, std:
 enum class Opened { ready, damaged, failed };
 
 // Opens, checks and brings up to date the database at `path`.
-Opened openchecked(const std::string& path, StoreOpening& opening)
+Opened openchecked(const std::string& path, IntegrityCheck check, StoreOpening& opening)
 {
+    // A journal left behind is a write that was cut short: SQLite rolls it
+    // back on opening, and the whole file is checked after.
+    std::error_code code;
+    const bool interrupted = std::filesystem::file_size(path + "-journal", code) > 0 && !code;
+    const bool full = check == IntegrityCheck::full || interrupted;
     Connection connection;
     if (!openfile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, connection, opening.error))
         return Opened::failed;
     sqlite3* db = connection.db;
     // Settings first: they apply to the recovery of a hot journal too.
     std::string error;
-    if (!execsql(db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL", error)
-        || !passesintegritycheck(db))
+    if (!execsql(db, settings, error) || !(full ? passesintegritycheck(db) : readsschema(db)))
         return Opened::damaged;
     int version = 0;
     if (!readschemaversion(db, version))
@@ -114,16 +123,16 @@ std::string readingsdatabasename(const std::string& datafilename)
     return database.string() + ".readings.sqlite";
 }
 
-StoreOpening openreadingstore(const std::string& path, UtcSeconds now)
+StoreOpening openreadingstore(const std::string& path, UtcSeconds now, IntegrityCheck check)
 {
     StoreOpening opening;
-    const Opened opened = openchecked(path, opening);
+    const Opened opened = openchecked(path, check, opening);
     if (opened != Opened::damaged)
         return opening;
     std::string aside;
     if (!keepaside(path, now, aside, opening.error))
         return opening;
-    if (openchecked(path, opening) != Opened::ready) {
+    if (openchecked(path, IntegrityCheck::full, opening) != Opened::ready) {
         if (opening.error.empty())
             opening.error = "Cannot start a new readings database \"" + path + "\".";
         return opening;

@@ -4,19 +4,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
-#include "interchange/isodate.h"
 #include "readings/isotime.h"
 #include "readings/readingschema.h"
 #include "readings/sqlitecall.h"
-#include "records/tbaccrec.h"
 
 namespace {
 
 constexpr const char* readingcolumns = "id, brew_num, brew_down, taken, gravity, temperature, source, note";
-constexpr UtcSeconds secondsperday = 86400;
 
 Reading readingof(const Statement& row)
 {
@@ -107,20 +103,6 @@ bool copydatabase(sqlite3* from, sqlite3* to)
 
 } // namespace
 
-BrewKey brewkeyof(const tbaccrec& rec)
-{
-    return { rec.num, isodate(rec.down) };
-}
-
-std::string newreadingid()
-{
-    std::random_device source;
-    char text[33];
-    for (int i = 0; i < 4; ++i)
-        std::snprintf(text + 8 * i, 9, "%08x", static_cast<unsigned>(source()));
-    return std::string(text, 32);
-}
-
 ReadingStore::ReadingStore(sqlite3* db, std::string path, bool readonly)
     : db_(db)
     , path_(std::move(path))
@@ -166,8 +148,9 @@ StoreStatus ReadingStore::addall(const std::vector<Reading>& readings, std::size
         return failure(db_, "Cannot add the readings");
     Statement insert(db_,
         "INSERT INTO readings (id, brew_num, brew_down, taken, gravity, temperature, source, note)"
-        " SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 WHERE NOT EXISTS (SELECT 1 FROM readings WHERE id = ?1"
-        " OR (brew_num = ?2 AND brew_down = ?3 AND taken = ?4 AND gravity = ?5))");
+        " SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 WHERE NOT EXISTS (SELECT 1 FROM readings WHERE id = ?1)"
+        " AND NOT EXISTS (SELECT 1 FROM readings WHERE brew_num = ?2 AND brew_down = ?3 AND taken = ?4"
+        " AND gravity = ?5)");
     for (const Reading& reading : readings) {
         insert.reset();
         insert.bind(1, reading.id);
@@ -236,6 +219,29 @@ StoreStatus ReadingStore::lastdays(const BrewKey& brew, int days, std::vector<Re
     return selectreadings(db_, query, out);
 }
 
+StoreStatus ReadingStore::recentgravities(
+    const std::vector<BrewKey>& brews, int days, std::vector<std::vector<GravityPoint>>& out) const
+{
+    out.assign(brews.size(), {});
+    const std::string from = "-" + std::to_string(days) + " days";
+    Statement query(db_,
+        "SELECT taken, gravity FROM readings WHERE brew_num = ?1 AND brew_down = ?2 AND taken >= strftime("
+        "'%Y-%m-%dT%H:%M:%SZ', (SELECT max(taken) FROM readings WHERE brew_num = ?1 AND brew_down = ?2), ?3)"
+        " ORDER BY taken");
+    for (std::size_t i = 0; i < brews.size(); ++i) {
+        query.reset();
+        query.bind(1, std::int64_t(brews[i].num)).bind(2, brews[i].down).bind(3, from);
+        while (query.step()) {
+            ParsedTime taken;
+            parseisotime(query.text(0), taken);
+            out[i].push_back({ taken.when, query.real(1) });
+        }
+        if (query.failed())
+            return failure(db_, "Cannot read the readings");
+    }
+    return {};
+}
+
 StoreStatus ReadingStore::relink(const BrewKey& from, const BrewKey& to)
 {
     if (StoreStatus status = writable(); !status.ok())
@@ -299,6 +305,13 @@ StoreStatus ReadingStore::savedevice(const Device& device)
             .bind(5, device.name);
     if (!transaction.began() || !save.run() || (device.brew && !adopt.run()) || !transaction.commit())
         return failure(db_, "Cannot save the device \"" + device.name + "\"");
+    return {};
+}
+
+StoreStatus ReadingStore::checkintegrity() const
+{
+    if (!passesintegritycheck(db_))
+        return { "The readings database \"" + path_ + "\" is damaged." };
     return {};
 }
 

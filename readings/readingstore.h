@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "readings/fermentation.h"
 #include "readings/reading.h"
 
 struct sqlite3;
@@ -47,10 +48,18 @@ struct StoreOpening {
     std::string error; // why there is no store
 };
 
+// How much of the file is checked when it is opened. SQLite's full check
+// reads every page (seconds for a database of millions of readings), so the
+// program's start reads the first pages only, and checks the whole file
+// when a write was cut short (a journal was left behind); the daily snapshot
+// checks it whole (ReadingStore::checkintegrity).
+enum class IntegrityCheck { full, whenneeded };
+
 // Opens the database, creating it when missing. A damaged database (one that
-// fails SQLite's integrity check or is no database at all) is renamed aside,
-// with `now` in its new name, and a new one is started; `notice` says so.
-StoreOpening openreadingstore(const std::string& path, UtcSeconds now);
+// fails the check or is no database at all) is renamed aside, with `now` in
+// its new name, and a new one is started; `notice` says so.
+StoreOpening openreadingstore(
+    const std::string& path, UtcSeconds now, IntegrityCheck check = IntegrityCheck::whenneeded);
 
 class ReadingStore {
 public:
@@ -78,6 +87,11 @@ public:
     // The brew's readings of the `days` days up to its latest one, oldest
     // first; none when it has no readings.
     StoreStatus lastdays(const BrewKey& brew, int days, std::vector<Reading>& out) const;
+    // For each brew, the gravities of the `days` days up to its latest
+    // reading, oldest first (what the Cellar's verdicts need), in the order
+    // of `brews`.
+    StoreStatus recentgravities(
+        const std::vector<BrewKey>& brews, int days, std::vector<std::vector<GravityPoint>>& out) const;
     // Moves a brew's readings to another key: the brew's batch number or date
     // down was changed.
     StoreStatus relink(const BrewKey& from, const BrewKey& to);
@@ -87,6 +101,10 @@ public:
     // Adds the device or replaces the one of the same name. Assigning it a
     // brew moves its unassigned readings into that brew.
     StoreStatus savedevice(const Device& device);
+
+    // SQLite's full check of the file; an error says that it is damaged (open
+    // it again with IntegrityCheck::full to keep it aside and start anew).
+    StoreStatus checkintegrity() const;
 
     // Writes a consistent copy of the database to `target` (SQLite's online
     // backup), through a temporary file beside it.

@@ -4,12 +4,22 @@
 # cross-build of the core has no SQLite); the window and the command line are
 # Qt.
 list(APPEND MALVORA_CORE_SOURCES
+  readings/reading.cpp
   readings/isotime.cpp
   readings/fermentation.cpp
+  readings/delimitedtext.cpp
+  readings/filetimes.cpp
+  readings/readingsimport.cpp
+  readings/readingsexport.cpp
 )
 list(APPEND MALVORA_READINGS_SOURCES
   readings/sqlitecall.cpp
   readings/readingschema.cpp
   readings/readingsopen.cpp
   readings/readingstore.cpp
+  readings/readingsfile.cpp
+)
+list(APPEND MALVORA_UI_SOURCES
+  readings/systemzone.cpp
+  readings/readingscommandline.cpp
 )

@@ -110,3 +110,9 @@ bool Statement::isnull(int col) const
 {
     return sqlite3_column_type(stmt_, col) == SQLITE_NULL;
 }
+
+bool passesintegritycheck(sqlite3* db)
+{
+    Statement check(db, "PRAGMA integrity_check");
+    return check.step() && check.text(0) == "ok" && !check.step() && !check.failed();
+}

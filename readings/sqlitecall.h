@@ -16,6 +16,10 @@ std::string sqliteerror(sqlite3* db, std::string_view what);
 // Runs SQL that returns no rows; false with `error` set on failure.
 bool execsql(sqlite3* db, const char* sql, std::string& error);
 
+// SQLite's full check of every page and index; false for a damaged file and
+// for one that is no database at all.
+bool passesintegritycheck(sqlite3* db);
+
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql);

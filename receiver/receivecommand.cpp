@@ -36,7 +36,7 @@ public:
     {
         const QDateTime changed = QFileInfo(QString::fromStdString(path_)).lastModified();
         if (changed != changed_) {
-            if (auto brews = readbrewsonly(path_, err_)) {
+            if (auto brews = readbrewsonly(path_, false, err_)) {
                 brews_ = std::move(*brews);
                 changed_ = changed;
             }
@@ -138,7 +138,7 @@ int runreceivecommand(
         world.settings.sync();
     }
     const std::string datapath = parser.isSet(data) ? parser.value(data).toStdString() : world.datafilename();
-    auto loaded = readbrewsonly(datapath, err);
+    auto loaded = readbrewsonly(datapath, false, err);
     if (!loaded)
         return 1;
     DataFileBrews brews(datapath, std::move(*loaded), err);

@@ -82,8 +82,9 @@ TEST(CommandLine, TheReceiverRunsWithoutTheWindowAndTakesItsOwnOptions)
         const char* fault;
     };
     const Case faults[] = {
-        { { "malvora", "--port", "9000" }, "go with --receive-readings" },
-        { { "malvora", "--brew", "12", "--export-csv", "b.csv" }, "go with --receive-readings" },
+        { { "malvora", "--port", "9000" }, "goes with --receive-readings" },
+        { { "malvora", "--receive-readings", "--import-readings", "r.csv", "--brew", "12" },
+            "does not go with" },
         { { "malvora", "--receive-readings", "--export-csv", "b.csv" }, "does not go with the export" },
         { { "malvora", "--receive-readings", "--paths" }, "--paths does not go with" },
     };

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -24,7 +25,7 @@ const BrewKey brew7 { 7, "2026-11-30" };
 Reading reading(
     const BrewKey& brew, UtcSeconds taken, double gravity, std::optional<double> temperature = 19.5)
 {
-    return { newreadingid(), brew, taken, gravity, temperature, "typed", "" };
+    return { newreadingid(taken), brew, taken, gravity, temperature, "typed", "" };
 }
 
 // Runs SQL on the file directly, as another program would.
@@ -56,9 +57,10 @@ std::string rawvalue(const std::string& path, const std::string& sql)
 
 class ReadingStoreTest : public ::testing::Test {
 protected:
-    std::unique_ptr<ReadingStore> open(std::string* notice = nullptr)
+    std::unique_ptr<ReadingStore> open(
+        std::string* notice = nullptr, IntegrityCheck check = IntegrityCheck::full)
     {
-        StoreOpening opening = openreadingstore(path, day0);
+        StoreOpening opening = openreadingstore(path, day0, check);
         EXPECT_TRUE(opening.error.empty()) << opening.error;
         if (notice)
             *notice = opening.notice;
@@ -83,12 +85,13 @@ TEST(ReadingsDatabaseName, SitsBesideTheDataFileNamedAfterIt)
     EXPECT_EQ(readingsdatabasename("/tmp/x/club"), "/tmp/x/club.readings.sqlite");
 }
 
-TEST(ReadingIds, AreRandom128BitHex)
+TEST(ReadingIds, Are128BitHexThatDifferForTheSameTime)
 {
-    const std::string a = newreadingid();
+    const std::string a = newreadingid(day0);
     EXPECT_EQ(a.size(), 32u);
     EXPECT_EQ(a.find_first_not_of("0123456789abcdef"), std::string::npos);
-    EXPECT_NE(a, newreadingid());
+    EXPECT_NE(a, newreadingid(day0));
+    EXPECT_LT(a, newreadingid(day0 + 1)) << "in the order of their times";
 }
 
 TEST_F(ReadingStoreTest, NewDatabaseHasTheJournalAndVersionThatTravelWhole)
@@ -171,6 +174,16 @@ TEST_F(ReadingStoreTest, LastDaysReachesBackFromTheLatestReading)
     EXPECT_EQ(last.front().taken, day0 + 48 * 3600);
     ASSERT_TRUE(store->lastdays({ 9, "2026-01-01" }, 2, last).ok());
     EXPECT_TRUE(last.empty());
+
+    ASSERT_TRUE(store->add(reading({ 9, "2026-01-01" }, day0, 1.010)).ok());
+    std::vector<std::vector<GravityPoint>> recent;
+    ASSERT_TRUE(store->recentgravities({ brew7, { 8, "2026-01-01" }, { 9, "2026-01-01" } }, 2, recent).ok());
+    ASSERT_EQ(recent.size(), 3u);
+    ASSERT_EQ(recent[0].size(), 5u);
+    EXPECT_EQ(recent[0].front().taken, day0 + 48 * 3600);
+    EXPECT_DOUBLE_EQ(recent[0].back().gravity, 1.050 - 96 * 0.0001);
+    EXPECT_TRUE(recent[1].empty());
+    EXPECT_EQ(recent[2].size(), 1u);
 }
 
 TEST_F(ReadingStoreTest, ADeviceAssignedToABrewTakesItsWaitingReadings)
@@ -205,7 +218,7 @@ TEST_F(ReadingStoreTest, AFirstVersionDatabaseIsBroughtUpToDateWithItsReadings)
         "NULL,"
         " taken TEXT NOT NULL, gravity REAL NOT NULL, temperature REAL, source TEXT NOT NULL DEFAULT '',"
         " note TEXT NOT NULL DEFAULT '');"
-        "CREATE INDEX readings_by_brew ON readings (brew_num, brew_down, taken);"
+        "CREATE INDEX readings_by_brew ON readings (brew_num, brew_down, taken, gravity);"
         "INSERT INTO readings VALUES ('0123456789abcdef0123456789abcdef', 7, '2026-11-30', "
         "'2026-11-30T18:00:00Z',"
         " 1.046, 20.0, 'typed', 'pitched');"
@@ -234,6 +247,16 @@ TEST_F(ReadingStoreTest, ANewerDatabaseOpensReadOnlyWithANotice)
     EXPECT_EQ(rawvalue(path, "PRAGMA user_version"), "99");
 }
 
+// Damages the middle of the database file.
+void damage(const std::string& path)
+{
+    const auto size = std::filesystem::file_size(path);
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(size / 2));
+    const std::string junk(4096, '\x5a');
+    file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
 TEST_F(ReadingStoreTest, ADamagedDatabaseIsKeptAsideAndANewOneStarted)
 {
     {
@@ -243,12 +266,14 @@ TEST_F(ReadingStoreTest, ADamagedDatabaseIsKeptAsideAndANewOneStarted)
         std::size_t added = 0;
         ASSERT_TRUE(open()->addall(many, added).ok());
     }
+    damage(path);
     const auto size = std::filesystem::file_size(path);
     {
-        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(static_cast<std::streamoff>(size / 2));
-        const std::string junk(4096, '\x5a');
-        file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+        std::string notice;
+        auto unchecked = open(&notice, IntegrityCheck::whenneeded);
+        ASSERT_TRUE(unchecked) << "the start reads the first pages only";
+        EXPECT_EQ(notice, "");
+        EXPECT_FALSE(unchecked->checkintegrity().ok()) << "the snapshot's check finds it";
     }
     std::string notice;
     auto store = open(&notice);
@@ -260,11 +285,28 @@ TEST_F(ReadingStoreTest, ADamagedDatabaseIsKeptAsideAndANewOneStarted)
     EXPECT_TRUE(store->add(reading(brew7, day0, 1.046)).ok());
 }
 
+TEST_F(ReadingStoreTest, AJournalLeftBehindHasTheWholeFileChecked)
+{
+    {
+        std::vector<Reading> many(300, reading(brew7, day0, 1.046));
+        for (Reading& r : many)
+            r.id = newreadingid(r.taken);
+        std::size_t added = 0;
+        ASSERT_TRUE(open()->addall(many, added).ok());
+    }
+    damage(path);
+    std::ofstream(path + "-journal") << "cut short";
+    std::string notice;
+    auto store = open(&notice, IntegrityCheck::whenneeded);
+    ASSERT_TRUE(store);
+    EXPECT_NE(notice.find("damaged"), std::string::npos);
+}
+
 TEST_F(ReadingStoreTest, AFileThatIsNoDatabaseIsKeptAsideToo)
 {
     std::ofstream(path) << "Timepoint,Temp,SG\n";
     std::string notice;
-    auto store = open(&notice);
+    auto store = open(&notice, IntegrityCheck::whenneeded);
     ASSERT_TRUE(store);
     EXPECT_NE(notice.find("damaged"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(path + ".damaged-20261130-180000"));
@@ -303,8 +345,12 @@ TEST_F(ReadingStoreTest, AKillDuringWritesLeavesAWholeDatabase)
             for (int i = 0;; ++i) {
                 Reading r = reading(brew7, day0 + round * 100000 + i, 1.050, 20.0);
                 r.note = std::string(static_cast<std::size_t>(i % 900), 'n');
-                if (!opening.store || !opening.store->add(r).ok())
+                const StoreStatus status
+                    = opening.store ? opening.store->add(r) : StoreStatus { opening.error };
+                if (!status.ok()) {
+                    std::fprintf(stderr, "%s\n", status.error.c_str());
                     _exit(1);
+                }
             }
         }
         usleep(static_cast<useconds_t>(20000 + round * 17000));
