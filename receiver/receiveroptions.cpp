@@ -39,12 +39,14 @@ ReceiverOptions::ReceiverOptions(const ReceiverSettings& current, WindowReceiver
     devicegrid->setHorizontalHeaderLabels({ tr("Device"), tr("Fills brew") });
     devicegrid->horizontalHeader()->setStretchLastSection(true);
     devicegrid->verticalHeader()->hide();
-    devicegrid->setMaximumHeight(110);
-    devicegrid->setMinimumWidth(fontMetrics().averageCharWidth() * 50);
+    // Both lists scroll, so that the part is no taller than the dialog's
+    // other column, also at a large scale.
+    devicegrid->setMaximumHeight(fontMetrics().height() * 6);
+    devicegrid->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     devicegrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     refusallist = new QListWidget(this);
     refusallist->setObjectName("refusallist");
-    refusallist->setMaximumHeight(90);
+    refusallist->setMaximumHeight(fontMetrics().height() * 4);
 
     auto* form = new QFormLayout;
     form->addRow(tr("&Port:"), portspin);

@@ -57,9 +57,9 @@ SinkOutcome StoreSink::addreading(const DeviceReading& reading, std::chrono::sys
     if (StoreStatus status = currentdevice(reading, device, brew); !status.ok())
         return { SinkOutcome::Fate::failed, {}, status.error };
     Reading stored;
-    stored.id = newreadingid();
     stored.brew = device.brew.value_or(unassignedbrew);
     stored.taken = std::chrono::duration_cast<std::chrono::seconds>(arrived.time_since_epoch()).count();
+    stored.id = newreadingid(stored.taken);
     stored.gravity = reading.gravity;
     stored.temperature = reading.temperature;
     stored.source = reading.device;
