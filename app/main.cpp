@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "app/commandline.h"
 #include "interchange/commandline.h"
@@ -43,6 +44,13 @@ void setnames()
     QCoreApplication::setApplicationName("Malvora");
 }
 
+// The user's data file, as the window would open it.
+std::string userdatafilename()
+{
+    const StartPaths paths = systemstartpaths();
+    return choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
+}
+
 // The exchange options run without a window, a display or the single-instance
 // lock, so that they work beside an open window; the data file is only read.
 int runexchange(int argc, char* argv[])
@@ -57,13 +65,7 @@ int runexchange(int argc, char* argv[])
     Settings settings;
     WindowPlace place;
     readsettings(store, settings, place);
-    const CommandLineWorld world {
-        [] {
-            const StartPaths paths = systemstartpaths();
-            return choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
-        },
-        settings.MetricUnits, systemformatsettings()
-    };
+    const CommandLineWorld world { userdatafilename, settings.MetricUnits, systemformatsettings() };
     if (const auto status = runreadingsoptions(parser, world, SystemZone(), std::cout, std::cerr))
         return *status;
     return runinterchangeoptions(parser, world, std::cout, std::cerr).value_or(0);
@@ -81,13 +83,7 @@ int runreceiver(int argc, char* argv[])
     addreceiveroptions(parser);
     parser.parse(core.arguments()); // readcommandline() has checked them
     QtSettingsStore store;
-    const ReceiveWorld world {
-        [] {
-            const StartPaths paths = systemstartpaths();
-            return choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
-        },
-        store
-    };
+    const ReceiveWorld world { userdatafilename, store };
     return runreceivecommand(parser, world, std::cout, std::cerr);
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "receiver/hexdigit.h"
+
 namespace {
 
 constexpr int maxdepth = 16;
@@ -120,24 +122,13 @@ private:
         return true;
     }
 
-    static int hexdigit(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
-
     bool hex4(std::uint32_t* code)
     {
         if (text_.size() - pos_ < 4)
             return false;
         *code = 0;
         for (int i = 0; i < 4; ++i) {
-            const int d = hexdigit(text_[pos_++]);
+            const int d = hexdigitvalue(text_[pos_++]);
             if (d < 0)
                 return false;
             *code = *code * 16 + std::uint32_t(d);

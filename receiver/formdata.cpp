@@ -1,17 +1,8 @@
 #include "receiver/formdata.h"
 
-namespace {
+#include "receiver/hexdigit.h"
 
-int hexvalue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+namespace {
 
 std::string decoded(std::string_view text)
 {
@@ -21,9 +12,9 @@ std::string decoded(std::string_view text)
         const char c = text[i];
         if (c == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && hexvalue(text[i + 1]) >= 0
-            && hexvalue(text[i + 2]) >= 0) {
-            out += char(hexvalue(text[i + 1]) * 16 + hexvalue(text[i + 2]));
+        } else if (c == '%' && i + 2 < text.size() && hexdigitvalue(text[i + 1]) >= 0
+            && hexdigitvalue(text[i + 2]) >= 0) {
+            out += char(hexdigitvalue(text[i + 1]) * 16 + hexdigitvalue(text[i + 2]));
             i += 2;
         } else {
             out += c;
