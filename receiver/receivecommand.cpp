@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <charconv>
+
 #include "base/settingsstore.h"
 #include "interchange/commandline.h"
 #include "platform/terminationsignals.h"
@@ -73,15 +75,20 @@ std::string timestamp()
     return QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
 }
 
+// With a point whatever the locale, so that a log reads the same everywhere.
+std::string fixed(double value, int decimals)
+{
+    char text[32];
+    const auto [end, error]
+        = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
+}
+
 std::string readingline(const DeviceReading& reading, const SinkOutcome& outcome)
 {
-    char figures[64];
-    std::snprintf(figures, sizeof figures, " %.4f", reading.gravity);
-    std::string line = timestamp() + " " + reading.device + figures;
-    if (reading.temperature) {
-        std::snprintf(figures, sizeof figures, " %.1f °C", *reading.temperature);
-        line += figures;
-    }
+    std::string line = timestamp() + " " + reading.device + " " + fixed(reading.gravity, 4);
+    if (reading.temperature)
+        line += " " + fixed(*reading.temperature, 1) + " °C";
     switch (outcome.fate) {
     case SinkOutcome::Fate::stored:
         return line + " -> " + outcome.brew;
