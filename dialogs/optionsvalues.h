@@ -11,6 +11,8 @@ inline const std::string largefontsize = "\"2\"";
 
 // The most days of daily snapshots the dialog offers to keep.
 inline constexpr int maxsnapshotdays = 3650;
+// The most days the fermentation verdict can ask the gravity to hold.
+inline constexpr int maxstabledays = 14;
 
 struct OptionsValues {
     std::string FontSize = smallfontsize;
@@ -18,4 +20,6 @@ struct OptionsValues {
     bool tips = true; // the main window's tool tips
     ColourScheme colours = ColourScheme::desktop;
     int snapshotdays = 30; // daily snapshots of the data file kept; 0 takes none
+    int stabledays = 3; // the gravity holds this many days before a brew is ready to bottle
+    bool plato = false; // readings' gravities in degrees Plato
 };

@@ -52,6 +52,13 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     snapshotdaysspin->setSpecialValueText(tr("off"));
     auto* snapshotlabel = new QLabel(tr("Daily sna&pshots kept (days):"), this);
     snapshotlabel->setBuddy(snapshotdaysspin);
+    stabledaysspin = new QSpinBox(this);
+    stabledaysspin->setObjectName("stabledaysspin");
+    stabledaysspin->setRange(1, maxstabledays);
+    auto* stablelabel = new QLabel(tr("Ready to bottle when the gravity holds for (&days):"), this);
+    stablelabel->setBuddy(stabledaysspin);
+    platocheckbox = new QCheckBox(tr("Show fermentation readings in degrees &Plato"), this);
+    platocheckbox->setObjectName("platocheckbox");
     Button2 = new QPushButton(tr("&Ok"), this);
     Button2->setObjectName("Button2");
     Button2->setDefault(true);
@@ -77,6 +84,14 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     snapshotrow->addWidget(snapshotlabel);
     snapshotrow->addWidget(snapshotdaysspin);
     layout->addLayout(snapshotrow);
+    auto* readings = new QGroupBox(tr("Fermentation readings"), this);
+    auto* readingscolumn = new QVBoxLayout(readings);
+    auto* stablerow = new QHBoxLayout;
+    stablerow->addWidget(stablelabel);
+    stablerow->addWidget(stabledaysspin);
+    readingscolumn->addLayout(stablerow);
+    readingscolumn->addWidget(platocheckbox);
+    layout->addWidget(readings);
     layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -90,6 +105,8 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     colourbutton(current.colours)->setChecked(true);
     hintscheckbox->setChecked(current.tips);
     snapshotdaysspin->setValue(current.snapshotdays);
+    stabledaysspin->setValue(current.stabledays);
+    platocheckbox->setChecked(current.plato);
     showtips(current.tips);
 
     connect(hintscheckbox, &QCheckBox::clicked, this, &Toptionsform::hintscheckboxClick);
@@ -104,7 +121,8 @@ OptionsValues Toptionsform::chosen() const
         : darkcoloursrb->isChecked()                         ? ColourScheme::dark
                                                              : ColourScheme::desktop;
     return { smallradiobutton->isChecked() ? smallfontsize : largefontsize, metricrb->isChecked(),
-        hintscheckbox->isChecked(), colours, snapshotdaysspin->value() };
+        hintscheckbox->isChecked(), colours, snapshotdaysspin->value(), stabledaysspin->value(),
+        platocheckbox->isChecked() };
 }
 
 void Toptionsform::addpart(QWidget* part)

@@ -31,6 +31,8 @@ public:
     QRadioButton* darkcoloursrb = nullptr;
     QCheckBox* hintscheckbox = nullptr;
     QSpinBox* snapshotdaysspin = nullptr; // daily snapshots kept, in days; 0 is "off"
+    QSpinBox* stabledaysspin = nullptr; // days a stable gravity holds before bottling
+    QCheckBox* platocheckbox = nullptr; // readings in degrees Plato
     QPushButton* Button2 = nullptr;
     QPushButton* cancelbutton = nullptr;
 

@@ -111,6 +111,10 @@ void readsettings(SettingsStore& store, Settings& settings, WindowPlace& place)
     if (const auto days = readnumber(store, "SnapshotDays"); days && *days >= 0 && *days <= maxsnapshotdays)
         settings.SnapshotDays = *days;
 
+    if (const auto days = readnumber(store, "StableDays"); days && *days >= 1 && *days <= maxstabledays)
+        settings.StableDays = *days;
+    readflag(store, "PlatoGravity", settings.PlatoGravity);
+
     if (const auto bytes = store.readbinary("ColWidths"))
         decodecolwidths(*bytes, settings.ColWidths);
 
@@ -151,5 +155,7 @@ bool writesettings(SettingsStore& store, const Settings& settings, const WindowP
     store.writebinary("ColWidths", encodecolwidths(settings.ColWidths));
     store.writestring("Colours", std::to_string(settings.Colours));
     store.writestring("SnapshotDays", std::to_string(settings.SnapshotDays));
+    store.writestring("StableDays", std::to_string(settings.StableDays));
+    store.writestring("PlatoGravity", flagtext(settings.PlatoGravity));
     return store.sync();
 }

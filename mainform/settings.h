@@ -35,6 +35,8 @@ struct Settings {
     std::string LastFile;
     int Colours = 0; // 0 the desktop's, 1 light, 2 dark (a ColourScheme)
     int SnapshotDays = 30; // daily snapshots of the data file kept; 0 takes none
+    int StableDays = 3; // the fermentation verdict: days the gravity must hold
+    bool PlatoGravity = false; // readings' gravities shown and typed in degrees Plato
     // Held by the window and its list; kept here between reading and applying.
     bool Tips = true;
     int SortColumn = 0;

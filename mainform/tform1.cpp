@@ -28,6 +28,7 @@
 #include "mainform/windowfit.h"
 #include "platform/qtext.h"
 #include "platform/shell.h"
+#include "readings/readingscommands.h"
 #include "records/datafile.h"
 #include "snapshots/snapshotfolder.h"
 
@@ -63,6 +64,7 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     connectcommands();
     createhistory();
     new InterchangeCommands(*this, messages_, formatsettings_);
+    new ReadingsCommands(*this, messages_, formatsettings_, clock_);
     FormCreate(services.paths);
     createreceiver(); // once the data file is known: its readings are beside it
 }

@@ -118,6 +118,10 @@ signals:
     // tab's contents get ready for input.
     void kbsheetShown();
     void conversionsheetShown();
+    // The Options dialog's "Ok": the settings may have changed.
+    void settingschanged();
+    // The brews of a file loaded are about to replace the list's.
+    void brewsreplaced();
 
 public slots:
     // The commands of the menus, the toolbar and the pop-up menu.

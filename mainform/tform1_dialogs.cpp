@@ -22,7 +22,9 @@ void TForm1::Options1Click()
                           .MetricUnits = settings_.MetricUnits,
                           .tips = settings_.Tips,
                           .colours = ColourScheme(settings_.Colours),
-                          .snapshotdays = settings_.SnapshotDays },
+                          .snapshotdays = settings_.SnapshotDays,
+                          .stabledays = settings_.StableDays,
+                          .plato = settings_.PlatoGravity },
         this);
     auto* receiverpart = new ReceiverOptions(receiver_->settings(), *receiver_, &form);
     form.addpart(receiverpart);
@@ -43,6 +45,9 @@ void TForm1::Options1Click()
         applycolourscheme(chosen.colours);
     }
     settings_.SnapshotDays = chosen.snapshotdays;
+    settings_.StableDays = chosen.stabledays;
+    settings_.PlatoGravity = chosen.plato;
+    emit settingschanged();
     // The list, the cellar and the statistics, in the units just chosen.
     brews_->fillgrid();
 }

@@ -60,6 +60,7 @@ void TForm1::loadfile(const std::string& name)
         return;
     shopping_->setfiletext(loaded->shoppinglist);
     const bool any = !loaded->records.empty();
+    emit brewsreplaced();
     brews_->setrecords(std::move(loaded->records));
     if (any)
         currentfile_ = name;

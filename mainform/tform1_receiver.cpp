@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "readings/readingscommands.h"
+#include "readings/readingsdocument.h"
 #include "receiver/windowreceiver.h"
 
 void TForm1::createreceiver()
@@ -13,4 +15,9 @@ void TForm1::createreceiver()
                                        [this]() -> const RecordList& { return records(); }, settingsstore_ },
         this);
     statusBar()->addPermanentWidget(receiver_->createpanel(this));
+    // The Readings window shows what arrives as it arrives.
+    if (auto* readings = findChild<ReadingsCommands*>()) {
+        connect(receiver_, &WindowReceiver::readingstored, readings,
+            [readings](const BrewKey& brew) { emit readings->document().changed(brew); });
+    }
 }

@@ -138,9 +138,12 @@ StoreStatus ReadingStore::add(const Reading& reading)
     return {};
 }
 
-StoreStatus ReadingStore::addall(const std::vector<Reading>& readings, std::size_t& added)
+StoreStatus ReadingStore::addall(
+    const std::vector<Reading>& readings, std::size_t& added, std::vector<std::size_t>* addedat)
 {
     added = 0;
+    if (addedat)
+        addedat->clear();
     if (StoreStatus status = writable(); !status.ok())
         return status;
     Transaction transaction(db_);
@@ -151,16 +154,24 @@ StoreStatus ReadingStore::addall(const std::vector<Reading>& readings, std::size
         " SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8 WHERE NOT EXISTS (SELECT 1 FROM readings WHERE id = ?1)"
         " AND NOT EXISTS (SELECT 1 FROM readings WHERE brew_num = ?2 AND brew_down = ?3 AND taken = ?4"
         " AND gravity = ?5)");
-    for (const Reading& reading : readings) {
+    for (std::size_t i = 0; i < readings.size(); ++i) {
         insert.reset();
-        insert.bind(1, reading.id);
-        bindfields(insert, 2, reading);
+        insert.bind(1, readings[i].id);
+        bindfields(insert, 2, readings[i]);
         if (!insert.run())
             return failure(db_, "Cannot add the readings");
-        added += static_cast<std::size_t>(sqlite3_changes(db_));
+        if (sqlite3_changes(db_) > 0) {
+            ++added;
+            if (addedat)
+                addedat->push_back(i);
+        }
     }
-    if (!transaction.commit())
+    if (!transaction.commit()) {
+        added = 0;
+        if (addedat)
+            addedat->clear();
         return failure(db_, "Cannot add the readings");
+    }
     return {};
 }
 

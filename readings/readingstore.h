@@ -76,8 +76,10 @@ public:
     StoreStatus add(const Reading& reading);
     // Adds the readings in one transaction (all or none), passing over those
     // already there: the same id, or the same brew, time and gravity.
-    // `added` counts the new ones.
-    StoreStatus addall(const std::vector<Reading>& readings, std::size_t& added);
+    // `added` counts the new ones; `addedat`, when given, gets their places
+    // in `readings`.
+    StoreStatus addall(const std::vector<Reading>& readings, std::size_t& added,
+        std::vector<std::size_t>* addedat = nullptr);
     // Replaces the reading with the same id.
     StoreStatus update(const Reading& reading);
     StoreStatus remove(const std::string& id);

@@ -22,4 +22,11 @@ list(APPEND MALVORA_READINGS_SOURCES
 list(APPEND MALVORA_UI_SOURCES
   readings/systemzone.cpp
   readings/readingscommandline.cpp
+  readings/readingsdocument.cpp
+  readings/readingsundo.cpp
+  readings/readingsmodel.cpp
+  readings/readingschart.cpp
+  readings/readingsform.cpp
+  readings/readingsimportdialog.cpp
+  readings/readingscommands.cpp
 )

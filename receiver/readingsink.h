@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "readings/reading.h"
 #include "receiver/devicereading.h"
 
 struct SinkOutcome {
@@ -15,6 +16,7 @@ struct SinkOutcome {
     };
     Fate fate = Fate::stored;
     std::string brew; // the brew it went to, as the brewer knows it ("12 Pale ale"), when stored
+    BrewKey brewkey; // the same brew's key; unassignedbrew while it waits
     std::string message;
 };
 

@@ -55,7 +55,7 @@ SinkOutcome StoreSink::addreading(const DeviceReading& reading, std::chrono::sys
     Device device;
     std::optional<BrewFacts> brew;
     if (StoreStatus status = currentdevice(reading, device, brew); !status.ok())
-        return { SinkOutcome::Fate::failed, {}, status.error };
+        return { SinkOutcome::Fate::failed, {}, {}, status.error };
     Reading stored;
     stored.brew = device.brew.value_or(unassignedbrew);
     stored.taken = std::chrono::duration_cast<std::chrono::seconds>(arrived.time_since_epoch()).count();
@@ -64,10 +64,10 @@ SinkOutcome StoreSink::addreading(const DeviceReading& reading, std::chrono::sys
     stored.temperature = reading.temperature;
     stored.source = reading.device;
     if (StoreStatus status = store_.add(stored); !status.ok())
-        return { SinkOutcome::Fate::failed, {}, status.error };
+        return { SinkOutcome::Fate::failed, {}, {}, status.error };
     if (!brew)
-        return { SinkOutcome::Fate::waiting, {}, {} };
-    return { SinkOutcome::Fate::stored, brew->label, {} };
+        return { SinkOutcome::Fate::waiting, {}, unassignedbrew, {} };
+    return { SinkOutcome::Fate::stored, brew->label, stored.brew, {} };
 }
 
 std::string StoreSink::assignedbrew(const std::string& name)

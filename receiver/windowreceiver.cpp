@@ -135,7 +135,7 @@ void WindowReceiver::readingarrived(const DeviceReading& reading, const SinkOutc
         problem_ = tr("a reading from %1 was not stored: %2")
                        .arg(lastdevice_, QString::fromStdString(outcome.message));
     else
-        emit readingstored();
+        emit readingstored(outcome.brewkey);
     showstatus();
 }
 
@@ -202,6 +202,6 @@ QString WindowReceiver::assign(const std::string& name, const std::optional<Brew
     if (brew && waitingdevice_ == QString::fromStdString(name))
         waitingdevice_.clear();
     showstatus();
-    emit readingstored();
+    emit readingstored(brew.value_or(unassignedbrew));
     return {};
 }

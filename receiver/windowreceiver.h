@@ -61,8 +61,9 @@ public:
     QString assign(const std::string& device, const std::optional<BrewKey>& brew);
 
 signals:
-    // A reading was stored (into a brew or kept unassigned).
-    void readingstored();
+    // Readings of `brew` were stored, or moved there by an assignment
+    // (unassignedbrew: kept until their device is assigned).
+    void readingstored(const BrewKey& brew);
 
 private:
     ReceiverWorld world_;

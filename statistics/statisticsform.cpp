@@ -2,18 +2,17 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStackedWidget>
-#include <QSvgGenerator>
 #include <QTabWidget>
 #include <QtCharts/QChartView>
 
 #include "base/messages.h"
 #include "platform/qtext.h"
+#include "statistics/chartfile.h"
 #include "statistics/statcharts.h"
 
 namespace {
@@ -32,12 +31,6 @@ const PageInfo pages[StatisticsForm::pagecount] = {
     { "temperaturepage", "Temperature and days",
         "No brew has both a brewing temperature and days of primary fermentation yet." },
 };
-
-QString askchartname(QWidget* owner, const QString& proposed)
-{
-    return QFileDialog::getSaveFileName(
-        owner, QObject::tr("Save chart as"), proposed, QObject::tr("PNG image (*.png);;SVG image (*.svg)"));
-}
 
 bool isdark(const QWidget* widget)
 {
@@ -144,21 +137,7 @@ bool StatisticsForm::savechart(const QString& path)
     QChartView* view = chartview(statpages->currentIndex());
     if (!view)
         return false;
-    bool written = false;
-    if (path.endsWith(".svg", Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(view->size());
-        svg.setViewBox(view->rect());
-        svg.setTitle(view->chart()->title());
-        QPainter painter;
-        if (painter.begin(&svg)) {
-            view->render(&painter);
-            written = painter.end();
-        }
-    } else {
-        written = view->grab().save(path, "PNG");
-    }
+    const bool written = writechartfile(view, path);
     if (!written)
         messages_.showmsg("The chart could not be saved as " + fromqs(path) + ".");
     return written;

@@ -84,6 +84,9 @@ TEST(Settings, StringValuesReadByTheirRules)
         { "SnapshotDays", "7", [](const Settings& s) { EXPECT_EQ(s.SnapshotDays, 7); } },
         { "SnapshotDays", "-2", [](const Settings& s) { EXPECT_EQ(s.SnapshotDays, 30); } },
         { "SnapshotDays", "99999", [](const Settings& s) { EXPECT_EQ(s.SnapshotDays, 30); } },
+        { "StableDays", "1", [](const Settings& s) { EXPECT_EQ(s.StableDays, 1); } },
+        { "StableDays", "0", [](const Settings& s) { EXPECT_EQ(s.StableDays, 3); } },
+        { "StableDays", "15", [](const Settings& s) { EXPECT_EQ(s.StableDays, 3); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
@@ -176,15 +179,18 @@ TEST(Settings, WriteOrderAndRoundTrip)
     s.SortAscending = false;
     s.LastFile = "/home/a/malvora.dat";
     s.SnapshotDays = 0;
+    s.StableDays = 5;
+    s.PlatoGravity = true;
     s.ColWidths[3] = 0.25;
     s.Colours = 2;
     WindowPlace place { false, 12, 34, 640, 480 };
 
     MemoryStore store;
     ASSERT_TRUE(writesettings(store, s, place));
-    const std::vector<std::string> order = { "Left", "Top", "Width", "Height", "Reopen", "Tips",
-        "SortDirection", "CreateBackups", "ShowReportMessage", "CopyOnClick", "MetricUnits", "FontSize",
-        "LastFile", "MAX", "SortColumn", "Hiding", "HideDelay", "ColWidths", "Colours", "SnapshotDays" };
+    const std::vector<std::string> order
+        = { "Left", "Top", "Width", "Height", "Reopen", "Tips", "SortDirection", "CreateBackups",
+              "ShowReportMessage", "CopyOnClick", "MetricUnits", "FontSize", "LastFile", "MAX", "SortColumn",
+              "Hiding", "HideDelay", "ColWidths", "Colours", "SnapshotDays", "StableDays", "PlatoGravity" };
     EXPECT_EQ(store.written, order);
     EXPECT_EQ(store.strings["FontSize"], "1");
     EXPECT_EQ(store.strings["SortDirection"], "0");
@@ -206,6 +212,8 @@ TEST(Settings, WriteOrderAndRoundTrip)
     EXPECT_EQ(r.settings.ColWidths, s.ColWidths);
     EXPECT_EQ(r.settings.Colours, 2);
     EXPECT_EQ(r.settings.SnapshotDays, 0);
+    EXPECT_EQ(r.settings.StableDays, 5);
+    EXPECT_TRUE(r.settings.PlatoGravity);
     EXPECT_EQ(r.place.left, 12);
     EXPECT_EQ(r.place.top, 34);
     EXPECT_EQ(r.place.width, 640);

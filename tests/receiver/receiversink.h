@@ -13,7 +13,7 @@ public:
     SinkOutcome addreading(const DeviceReading& reading, std::chrono::system_clock::time_point) override
     {
         readings.push_back(reading);
-        return { SinkOutcome::Fate::stored, "12 Pale ale", {} };
+        return { SinkOutcome::Fate::stored, "12 Pale ale", { 12, "2026-11-01" }, {} };
     }
     std::string assignedbrew(const std::string&) override { return "12 Pale ale"; }
 };

@@ -1,0 +1,173 @@
+#include "readings/readingschart.h"
+
+#include <QDateTime>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QPen>
+#include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+
+#include "readings/fermentation.h"
+
+namespace {
+
+double msecs(UtcSeconds when)
+{
+    return double(when) * 1000.0;
+}
+
+// The gravity as the axis shows it.
+double axisgravity(double gravity, bool plato)
+{
+    return plato ? platoofgravity(gravity) : gravity;
+}
+
+QValueAxis* valueaxis(const QString& title, const char* format)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(format);
+    return axis;
+}
+
+} // namespace
+
+ReadingsChart::ReadingsChart(QWidget* parent)
+    : QChartView(new QChart, parent)
+{
+    setObjectName("readingschart");
+    setRenderHint(QPainter::Antialiasing);
+    setMouseTracking(true);
+}
+
+void ReadingsChart::setreadings(
+    const std::vector<Reading>& readings, const ChartMarks& marks, const ReadingsModel& texts, bool dark)
+{
+    readings_ = readings;
+    texts_ = &texts;
+    const bool plato = texts.look().plato;
+    const bool metric = texts.look().metric;
+    auto* chart = new QChart;
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    auto* gravity = new QLineSeries;
+    gravity->setName(tr("Gravity"));
+    auto* temperature = new QLineSeries;
+    temperature->setName(metric ? tr("Temperature (°C)") : tr("Temperature (°F)"));
+    QList<QPointF> gravitypoints;
+    QList<QPointF> temperaturepoints;
+    gravitypoints.reserve(qsizetype(readings.size()));
+    for (const Reading& r : readings) {
+        gravitypoints.append({ msecs(r.taken), axisgravity(r.gravity, plato) });
+        if (r.temperature)
+            temperaturepoints.append(
+                { msecs(r.taken), metric ? *r.temperature : *r.temperature * 9.0 / 5.0 + 32.0 });
+    }
+    gravity->replace(gravitypoints);
+    temperature->replace(temperaturepoints);
+    gravity->setPointsVisible(readings.size() <= 200);
+    chart->addSeries(gravity);
+    chart->addSeries(temperature);
+
+    UtcSeconds first = readings.empty() ? 0 : readings.front().taken;
+    UtcSeconds last = readings.empty() ? 0 : readings.back().taken;
+    auto* og = new QScatterSeries;
+    og->setName(tr("Original gravity"));
+    og->setMarkerSize(11);
+    if (marks.og && marks.down) {
+        og->append(msecs(*marks.down), axisgravity(*marks.og, plato));
+        first = readings.empty() ? *marks.down : std::min(first, *marks.down);
+        last = readings.empty() ? *marks.down : std::max(last, *marks.down);
+    }
+    chart->addSeries(og);
+    auto* fg = new QLineSeries;
+    fg->setName(tr("Final gravity"));
+    fg->setPen(QPen(QColor(dark ? "#e0a040" : "#a05a00"), 1.5, Qt::DashLine));
+    if (marks.fg) {
+        fg->append(msecs(first), axisgravity(*marks.fg, plato));
+        fg->append(msecs(std::max(last, first + 3600)), axisgravity(*marks.fg, plato));
+    }
+    chart->addSeries(fg);
+
+    auto* time = new QDateTimeAxis;
+    time->setFormat("d MMM");
+    time->setTitleText(tr("Date"));
+    time->setRange(
+        QDateTime::fromSecsSinceEpoch(first), QDateTime::fromSecsSinceEpoch(std::max(last, first + 3600)));
+    QValueAxis* left = valueaxis(plato ? tr("Gravity (°P)") : tr("Gravity"), plato ? "%.1f" : "%.3f");
+    QValueAxis* right = valueaxis(temperature->name(), "%.0f");
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(left, Qt::AlignLeft);
+    chart->addAxis(right, Qt::AlignRight);
+    for (QAbstractSeries* series : { static_cast<QAbstractSeries*>(gravity),
+             static_cast<QAbstractSeries*>(og), static_cast<QAbstractSeries*>(fg) }) {
+        series->attachAxis(time);
+        series->attachAxis(left);
+    }
+    temperature->attachAxis(time);
+    temperature->attachAxis(right);
+    left->applyNiceNumbers();
+    right->applyNiceNumbers();
+    connect(gravity, &QLineSeries::hovered, this, &ReadingsChart::hovered);
+    connect(temperature, &QLineSeries::hovered, this, &ReadingsChart::hovered);
+
+    QChart* old = this->chart();
+    tip_ = nullptr;
+    setChart(chart);
+    delete old;
+}
+
+void ReadingsChart::hovered(const QPointF& point, bool state)
+{
+    if (!state) {
+        hidereading();
+        return;
+    }
+    showreadingnear(static_cast<UtcSeconds>(point.x() / 1000.0));
+}
+
+void ReadingsChart::showreadingnear(UtcSeconds when)
+{
+    if (readings_.empty() || !texts_)
+        return;
+    auto at = std::lower_bound(
+        readings_.begin(), readings_.end(), when, [](const Reading& r, UtcSeconds t) { return r.taken < t; });
+    if (at == readings_.end() || (at != readings_.begin() && when - (at - 1)->taken < at->taken - when))
+        at = at == readings_.begin() ? at : at - 1;
+    const Reading& r = *at;
+    QString text = texts_->timetext(r) + "\n" + tr("Gravity %1").arg(texts_->gravitytext(r.gravity));
+    if (r.temperature)
+        text += "\n" + texts_->temperaturetext(r.temperature) + (texts_->look().metric ? " °C" : " °F");
+    if (!r.note.empty())
+        text += "\n" + QString::fromStdString(r.note);
+    if (!tip_) {
+        tip_ = new QGraphicsSimpleTextItem(chart());
+        tip_->setZValue(11);
+    }
+    tip_->setBrush(palette().color(QPalette::Text));
+    tip_->setText(text);
+    const QPointF spot = chart()->mapToPosition(
+        { msecs(r.taken), axisgravity(r.gravity, texts_->look().plato) }, chart()->series().front());
+    const QRectF area = chart()->plotArea();
+    QPointF place = spot + QPointF(12, -tip_->boundingRect().height() - 6);
+    place.setX(std::min(place.x(), area.right() - tip_->boundingRect().width()));
+    place.setY(std::max(place.y(), area.top()));
+    tip_->setPos(place);
+    tip_->show();
+}
+
+void ReadingsChart::hidereading()
+{
+    if (tip_)
+        tip_->hide();
+}
+
+QString ReadingsChart::hovertext() const
+{
+    return tip_ && tip_->isVisible() ? tip_->text() : QString();
+}

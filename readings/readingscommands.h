@@ -1,0 +1,58 @@
+// The fermentation log in the main window: Edit > "Fermentation readings..."
+// (Ctrl+R, also in the list's and the Cellar's pop-up menus) opens the
+// Readings window of the selected brew; File > "Import readings..." reads a
+// hydrometer app's or logger's file into a brew. A brew whose batch number or
+// date down is changed takes its readings along.
+#pragma once
+
+#include <QObject>
+
+#include <unordered_map>
+
+#include "base/formatsettings.h"
+#include "readings/reading.h"
+
+class Clock;
+class Messages;
+class QAction;
+class ReadingsDocument;
+class ReadingsForm;
+class TForm1;
+struct tbaccrec;
+
+// "Brew 42: Pale ale", by the batch name, else the kit.
+QString brewtitle(const tbaccrec& rec);
+
+class ReadingsCommands : public QObject {
+    Q_OBJECT
+public:
+    // Adds the items to the window's menus; lives as long as the window.
+    ReadingsCommands(TForm1& window, Messages& messages, const FormatSettings& fs, const Clock& clock);
+
+    QAction* Fermentationreadings1 = nullptr;
+    QAction* Importreadings1 = nullptr;
+    ReadingsDocument& document() { return *document_; }
+    // The Readings window, once opened.
+    ReadingsForm* form() const { return form_; }
+
+    void Fermentationreadings1Click();
+    void Importreadings1Click();
+    // Opens the Readings window on a brew of the list.
+    void openreadings(const tbaccrec& rec);
+    // Imports a readings file through the preview.
+    void importfrom(const std::string& path);
+
+private:
+    const tbaccrec* selectedbrew() const;
+    void usefinalgravity(const BrewKey& brew, int finalgrav);
+    void followbrews();
+    void applysettings();
+
+    TForm1& window_;
+    Messages& messages_;
+    const FormatSettings& fs_;
+    const Clock& clock_;
+    ReadingsDocument* document_ = nullptr;
+    ReadingsForm* form_ = nullptr;
+    std::unordered_map<const tbaccrec*, BrewKey> keys_; // each brew's key at the last listing
+};

@@ -1,0 +1,51 @@
+// The readings database as the windows share it: opened when first needed,
+// beside the data file, every change announced so that each view of a brew's
+// readings follows. Faults are shown through the messages.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "readings/readingstore.h"
+
+class Clock;
+class Messages;
+
+class ReadingsDocument : public QObject {
+    Q_OBJECT
+public:
+    // `datafilename` names the data file the database sits beside.
+    ReadingsDocument(
+        std::function<std::string()> datafilename, Messages& messages, QObject* parent = nullptr);
+    ~ReadingsDocument() override;
+
+    // The store, opened on first use; null (and said) when it cannot be.
+    ReadingStore* store();
+    // Closes the database, so that the next use opens it again (after a
+    // restore, or when the data file is another).
+    void close();
+
+    // The brew's readings, oldest first; empty (and said) on a fault.
+    std::vector<Reading> readings(const BrewKey& brew);
+    // Each returns false after showing why it failed.
+    bool add(const std::vector<Reading>& readings, std::vector<std::size_t>* added = nullptr);
+    bool update(const Reading& reading);
+    bool remove(const std::vector<Reading>& readings);
+    bool relink(const BrewKey& from, const BrewKey& to);
+
+signals:
+    // The readings of `brew` changed.
+    void changed(const BrewKey& brew);
+
+private:
+    bool report(const StoreStatus& status);
+
+    std::function<std::string()> datafilename_;
+    Messages& messages_;
+    std::unique_ptr<ReadingStore> store_;
+    bool failed_ = false; // an open failed: said once until close()
+};

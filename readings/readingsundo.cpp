@@ -1,0 +1,73 @@
+#include "readings/readingsundo.h"
+
+#include <QCoreApplication>
+
+#include "readings/readingsdocument.h"
+
+namespace {
+
+QString caption(const char* text, std::size_t count)
+{
+    return QCoreApplication::translate("ReadingsCommands", text).arg(count);
+}
+
+} // namespace
+
+AddReadingsCommand::AddReadingsCommand(
+    ReadingsDocument& document, std::vector<Reading> readings, const QString& text)
+    : document_(document)
+    , readings_(std::move(readings))
+{
+    setText(text);
+}
+
+void AddReadingsCommand::redo()
+{
+    std::vector<std::size_t> added;
+    stored_.clear();
+    if (!document_.add(readings_, &added))
+        return;
+    for (std::size_t at : added)
+        stored_.push_back(readings_[at]);
+}
+
+void AddReadingsCommand::undo()
+{
+    document_.remove(stored_);
+}
+
+DeleteReadingsCommand::DeleteReadingsCommand(ReadingsDocument& document, std::vector<Reading> readings)
+    : document_(document)
+    , readings_(std::move(readings))
+{
+    setText(readings_.size() == 1 ? QCoreApplication::translate("ReadingsCommands", "delete of a reading")
+                                  : caption("delete of %1 readings", readings_.size()));
+}
+
+void DeleteReadingsCommand::redo()
+{
+    document_.remove(readings_);
+}
+
+void DeleteReadingsCommand::undo()
+{
+    document_.add(readings_);
+}
+
+EditReadingCommand::EditReadingCommand(ReadingsDocument& document, Reading before, Reading after)
+    : document_(document)
+    , before_(std::move(before))
+    , after_(std::move(after))
+{
+    setText(QCoreApplication::translate("ReadingsCommands", "change of a reading"));
+}
+
+void EditReadingCommand::redo()
+{
+    document_.update(after_);
+}
+
+void EditReadingCommand::undo()
+{
+    document_.update(before_);
+}
