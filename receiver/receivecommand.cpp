@@ -109,6 +109,8 @@ std::string printableaddress(quint16 listening)
 
 } // namespace
 
+// --brew and --data are the readings' and the exchange's options, added
+// beside these.
 void addreceiveroptions(QCommandLineParser& parser)
 {
     parser.addOption({ receive,
@@ -116,8 +118,6 @@ void addreceiveroptions(QCommandLineParser& parser)
     parser.addOption(
         { port, QStringLiteral("The port to receive readings on (the one in Options, else 8080)."),
             QStringLiteral("N") });
-    parser.addOption({ brew, QStringLiteral("The brew (batch number) that new devices' readings go to."),
-        QStringLiteral("N") });
 }
 
 bool receiveoptionset(const QCommandLineParser& parser)
