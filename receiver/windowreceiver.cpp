@@ -77,7 +77,12 @@ bool WindowReceiver::openstore()
     }
     if (store_ && store_->path() == readingsdatabasename(datafile))
         return true;
-    stop(); // the receiver writes into the store about to be closed
+    if (receiver_) {
+        // It writes into the store about to be closed: it starts again over
+        // the new one once this call is done.
+        stop();
+        QTimer::singleShot(0, this, &WindowReceiver::start);
+    }
     store_.reset();
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
         std::chrono::system_clock::now().time_since_epoch());
@@ -131,11 +136,13 @@ void WindowReceiver::readingarrived(const DeviceReading& reading, const SinkOutc
         waitingdevice_ = lastdevice_;
     else if (waitingdevice_ == lastdevice_)
         waitingdevice_.clear();
-    if (outcome.fate == SinkOutcome::Fate::failed)
+    if (outcome.fate == SinkOutcome::Fate::failed) {
         problem_ = tr("a reading from %1 was not stored: %2")
                        .arg(lastdevice_, QString::fromStdString(outcome.message));
-    else
+    } else {
+        problem_.clear();
         emit readingstored(outcome.brewkey);
+    }
     showstatus();
 }
 
