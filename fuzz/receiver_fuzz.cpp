@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "fuzzsupport.h"
+#include "readings/fermentation.h"
 #include "receiver/flatjson.h"
 #include "receiver/formdata.h"
 #include "receiver/readingrequest.h"
@@ -23,7 +24,7 @@ std::string_view line(std::string_view* text)
 
 void checkreading(const DeviceReading& reading)
 {
-    if (!(reading.gravity >= lowestgravity && reading.gravity <= platotogravity(highestplato)))
+    if (!(reading.gravity >= lowestgravity && reading.gravity <= gravityofplato(highestplato)))
         fuzzfinding("accepted a gravity out of range");
     if (reading.temperature
         && !(*reading.temperature >= lowesttemperature - 1e-6

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "readings/fermentation.h"
 #include "receiver/flatjson.h"
 #include "receiver/formdata.h"
 
@@ -58,17 +59,17 @@ ReadingParse refused(std::string token, std::string problem)
 
 // How a device says its gravity. An iSpindel's formula may give either, and
 // the two ranges tell them apart (a value in the SG range is SG).
-enum class GravityUnit { sg, plato, either };
+enum class GravityScale { sg, plato, either };
 
 // The gravity as specific gravity, or why it cannot be one.
-std::optional<double> sanegravity(double value, GravityUnit unit, std::string* problem)
+std::optional<double> sanegravity(double value, GravityScale unit, std::string* problem)
 {
-    if (unit != GravityUnit::plato && value >= lowestgravity && value <= highestgravity)
+    if (unit != GravityScale::plato && value >= lowestgravity && value <= highestgravity)
         return value;
     const bool maybeplato
-        = unit == GravityUnit::plato || (unit == GravityUnit::either && value > highestgravity);
+        = unit == GravityScale::plato || (unit == GravityScale::either && value > highestgravity);
     if (maybeplato && value >= 0 && value <= highestplato)
-        return platotogravity(value);
+        return gravityofplato(value);
     *problem = "gravity out of range";
     return std::nullopt;
 }
@@ -100,11 +101,6 @@ char unitletter(const std::string& units)
 
 } // namespace
 
-double platotogravity(double plato)
-{
-    return 1 + plato / (258.6 - plato / 258.2 * 227.1);
-}
-
 ReadingParse readispindeljson(std::string_view body)
 {
     const std::optional<FlatJson> json = readflatjson(body);
@@ -124,9 +120,9 @@ ReadingParse readispindeljson(std::string_view body)
     const std::string format = textmember(*json, "gravity-format");
     std::string problem;
     const std::optional<double> sg = sanegravity(*gravity,
-        format == "P" || format == "p"       ? GravityUnit::plato
-            : format == "G" || format == "g" ? GravityUnit::sg
-                                             : GravityUnit::either,
+        format == "P" || format == "p"       ? GravityScale::plato
+            : format == "G" || format == "g" ? GravityScale::sg
+                                             : GravityScale::either,
         &problem);
     if (!sg)
         return refused(token, problem);
@@ -157,7 +153,7 @@ ReadingParse readtiltform(std::string_view body)
     if (!sg)
         return refused(token, "no gravity");
     std::string problem;
-    const std::optional<double> gravity = sanegravity(*sg, GravityUnit::sg, &problem);
+    const std::optional<double> gravity = sanegravity(*sg, GravityScale::sg, &problem);
     if (!gravity)
         return refused(token, problem);
     reading.gravity = *gravity;

@@ -34,6 +34,3 @@ ReadingParse readispindeljson(std::string_view body);
 
 // The Tilt's form fields (`SG`, `Temp` in °F, `Color`, `Beer`, ...).
 ReadingParse readtiltform(std::string_view body);
-
-// Degrees Plato as specific gravity.
-double platotogravity(double plato);

@@ -43,11 +43,8 @@ TEST(DeviceReading, EachDeviceFormatGivesSpecificGravityAndCelsius)
     EXPECT_NEAR(*tilt.reading->temperature, 20.0, 1e-9);
 }
 
-TEST(DeviceReading, PlatoConvertsBothWaysOfSaying)
+TEST(DeviceReading, AValueAboveTheGravityRangeIsPlato)
 {
-    EXPECT_NEAR(platotogravity(0), 1.0, 1e-12);
-    EXPECT_NEAR(platotogravity(10), 1.0400, 0.0002);
-    EXPECT_NEAR(platotogravity(20), 1.0832, 0.0003);
     // Without gravity-format, a value above the SG range is °Plato.
     const ReadingParse parse = readispindeljson(R"({"name":"a","gravity":12.4})");
     ASSERT_TRUE(parse.reading);
