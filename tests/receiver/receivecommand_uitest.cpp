@@ -1,11 +1,12 @@
 // malvora --receive-readings as a program of its own: the address on its
 // first line, a line per reading or refusal, and a clean stop on SIGTERM and
 // SIGINT.
+#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QTcpServer>
-#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -70,7 +71,10 @@ protected:
             QUrl(QStringLiteral("http://127.0.0.1:%1/api/readings%2").arg(port).arg(query)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
         std::unique_ptr<QNetworkReply> reply(network.post(request, body));
-        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
         return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     }
 };
