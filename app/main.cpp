@@ -51,6 +51,15 @@ std::string userdatafilename()
     return choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
 }
 
+// The options that run without a window, as readcommandline() has checked them.
+void readoptions(QCommandLineParser& parser, const QCoreApplication& core)
+{
+    addinterchangeoptions(parser);
+    addreadingsoptions(parser);
+    addreceiveroptions(parser);
+    parser.parse(core.arguments());
+}
+
 // The exchange options run without a window, a display or the single-instance
 // lock, so that they work beside an open window; the data file is only read.
 int runexchange(int argc, char* argv[])
@@ -58,9 +67,7 @@ int runexchange(int argc, char* argv[])
     QCoreApplication core(argc, argv);
     setnames();
     QCommandLineParser parser;
-    addinterchangeoptions(parser);
-    addreadingsoptions(parser);
-    parser.parse(core.arguments()); // readcommandline() has checked them
+    readoptions(parser, core);
     QtSettingsStore store;
     Settings settings;
     WindowPlace place;
@@ -78,10 +85,7 @@ int runreceiver(int argc, char* argv[])
     QCoreApplication core(argc, argv);
     setnames();
     QCommandLineParser parser;
-    addinterchangeoptions(parser);
-    addreadingsoptions(parser);
-    addreceiveroptions(parser);
-    parser.parse(core.arguments()); // readcommandline() has checked them
+    readoptions(parser, core);
     QtSettingsStore store;
     const ReceiveWorld world { userdatafilename, store };
     return runreceivecommand(parser, world, std::cout, std::cerr);
