@@ -55,9 +55,9 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     stabledaysspin = new QSpinBox(this);
     stabledaysspin->setObjectName("stabledaysspin");
     stabledaysspin->setRange(1, maxstabledays);
-    auto* stablelabel = new QLabel(tr("Ready to bottle when the gravity holds for (&days):"), this);
+    auto* stablelabel = new QLabel(tr("Ready to bottle when the gravity holds for (da&ys):"), this);
     stablelabel->setBuddy(stabledaysspin);
-    platocheckbox = new QCheckBox(tr("Show fermentation readings in degrees &Plato"), this);
+    platocheckbox = new QCheckBox(tr("&Show fermentation readings in degrees Plato"), this);
     platocheckbox->setObjectName("platocheckbox");
     Button2 = new QPushButton(tr("&Ok"), this);
     Button2->setObjectName("Button2");

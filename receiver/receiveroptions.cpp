@@ -36,6 +36,7 @@ ReceiverOptions::ReceiverOptions(const ReceiverSettings& current, WindowReceiver
     tokenedit->setReadOnly(true);
     devicegrid = new QTableWidget(0, 2, this);
     devicegrid->setObjectName("devicegrid");
+    devicegrid->setAccessibleName(tr("Devices"));
     devicegrid->setHorizontalHeaderLabels({ tr("Device"), tr("Fills brew") });
     devicegrid->horizontalHeader()->setStretchLastSection(true);
     devicegrid->verticalHeader()->hide();
@@ -46,13 +47,14 @@ ReceiverOptions::ReceiverOptions(const ReceiverSettings& current, WindowReceiver
     devicegrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     refusallist = new QListWidget(this);
     refusallist->setObjectName("refusallist");
+    refusallist->setAccessibleName(tr("Refused requests"));
     refusallist->setMaximumHeight(fontMetrics().height() * 4);
 
     auto* form = new QFormLayout;
-    form->addRow(tr("&Port:"), portspin);
+    form->addRow(tr("Por&t:"), portspin);
     form->addRow(tr("Address for devices:"), addresslabel);
-    form->addRow(tr("&Token:"), tokenedit);
-    form->addRow(tr("&Devices:"), devicegrid);
+    form->addRow(tr("To&ken:"), tokenedit);
+    form->addRow(tr("De&vices:"), devicegrid);
     form->addRow(tr("Refused:"), refusallist);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(receivecheckbox);

@@ -12,9 +12,11 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
+#include "dialogs/toptionsform.h"
 #include "receiver/payloads.h"
 #include "receiver/receiveroptions.h"
 #include "receiver/windowreceiver.h"
+#include "support/accessiblenames.h"
 #include "support/memorystore.h"
 #include "support/tempfolder.h"
 
@@ -100,6 +102,12 @@ TEST_F(WindowReceiverTest, OffUntilTurnedOnThenTheStatusBarFollowsTheDevices)
     post(ispindelpayload);
     EXPECT_TRUE(panel->text().endsWith(QString::fromUtf8("\u00b7 iSpindel001 just now")))
         << panel->text().toStdString();
+
+    // In the Options dialog beside the others: every control named, no Alt letter twice.
+    Toptionsform options(OptionsValues {});
+    options.addpart(new ReceiverOptions(receiver->settings(), *receiver, &options));
+    EXPECT_EQ(unnamedcontrols(&options), "");
+    EXPECT_EQ(clashingmnemonics(&options), "");
 
     receiver->apply({ false, port, testtoken });
     EXPECT_FALSE(receiver->running());
