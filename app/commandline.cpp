@@ -10,6 +10,7 @@
 #include "platform/qtext.h"
 #include "platform/startpaths.h"
 #include "readings/readingscommandline.h"
+#include "receiver/receivecommand.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ CommandLine readcommandline(const QStringList& arguments)
     parser.addOptions({ help, version, paths });
     addinterchangeoptions(parser);
     addreadingsoptions(parser);
+    addreceiveroptions(parser);
     if (!parser.parse(arguments))
         return usagefault(program, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
@@ -86,12 +88,20 @@ CommandLine readcommandline(const QStringList& arguments)
         return answer(QString::fromLatin1(versiontext).arg(program, QString::fromLatin1(programversion)));
     CommandLine line;
     line.showpaths = parser.isSet(paths);
+    line.receive = receiveoptionset(parser);
     const bool readings = readingsoptionset(parser);
-    if (readings && interchangeworkset(parser))
+    const bool readingswork
+        = parser.isSet(QStringLiteral("import-readings")) || parser.isSet(QStringLiteral("export-readings"));
+    if (line.receive && (readingswork || interchangeworkset(parser)))
+        return usagefault(
+            program, QStringLiteral("--receive-readings does not go with the export and import options"));
+    if (!line.receive && parser.isSet(QStringLiteral("port")))
+        return usagefault(program, QStringLiteral("--port goes with --receive-readings"));
+    if (!line.receive && readings && interchangeworkset(parser))
         return usagefault(program,
             QStringLiteral("the readings options do not go with the brew export and import options"));
-    line.exchange = readings || interchangeoptionset(parser);
-    if (line.showpaths && line.exchange)
+    line.exchange = !line.receive && (readings || interchangeoptionset(parser));
+    if (line.showpaths && (line.exchange || line.receive))
         return usagefault(program, QStringLiteral("--paths does not go with the export and import options"));
     return line;
 }

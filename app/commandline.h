@@ -19,6 +19,7 @@ struct CommandLine {
     QString error; // for standard error
     bool showpaths = false; // --paths: tell where the files are, then end
     bool exchange = false; // an export or import option: run it without a window, then end
+    bool receive = false; // --receive-readings: the receiver without a window, until stopped
 };
 
 // Reads the arguments, the program's own name first.

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "app/commandline.h"
 #include "interchange/commandline.h"
@@ -20,6 +21,7 @@
 #include "platform/themeicons.h"
 #include "readings/readingscommandline.h"
 #include "readings/systemzone.h"
+#include "receiver/receivecommand.h"
 
 namespace {
 
@@ -42,6 +44,22 @@ void setnames()
     QCoreApplication::setApplicationName("Malvora");
 }
 
+// The user's data file, as the window would open it.
+std::string userdatafilename()
+{
+    const StartPaths paths = systemstartpaths();
+    return choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
+}
+
+// The options that run without a window, as readcommandline() has checked them.
+void readoptions(QCommandLineParser& parser, const QCoreApplication& core)
+{
+    addinterchangeoptions(parser);
+    addreadingsoptions(parser);
+    addreceiveroptions(parser);
+    parser.parse(core.arguments());
+}
+
 // The exchange options run without a window, a display or the single-instance
 // lock, so that they work beside an open window; the data file is only read.
 int runexchange(int argc, char* argv[])
@@ -49,23 +67,28 @@ int runexchange(int argc, char* argv[])
     QCoreApplication core(argc, argv);
     setnames();
     QCommandLineParser parser;
-    addinterchangeoptions(parser);
-    addreadingsoptions(parser);
-    parser.parse(core.arguments()); // readcommandline() has checked them
+    readoptions(parser, core);
     QtSettingsStore store;
     Settings settings;
     WindowPlace place;
     readsettings(store, settings, place);
-    const CommandLineWorld world {
-        [] {
-            const StartPaths paths = systemstartpaths();
-            return choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
-        },
-        settings.MetricUnits, systemformatsettings()
-    };
+    const CommandLineWorld world { userdatafilename, settings.MetricUnits, systemformatsettings() };
     if (const auto status = runreadingsoptions(parser, world, SystemZone(), std::cout, std::cerr))
         return *status;
     return runinterchangeoptions(parser, world, std::cout, std::cerr).value_or(0);
+}
+
+// The receiver runs without a window or the single-instance lock, beside an
+// open window or alone on a computer with no display.
+int runreceiver(int argc, char* argv[])
+{
+    QCoreApplication core(argc, argv);
+    setnames();
+    QCommandLineParser parser;
+    readoptions(parser, core);
+    QtSettingsStore store;
+    const ReceiveWorld world { userdatafilename, store };
+    return runreceivecommand(parser, world, std::cout, std::cerr);
 }
 
 } // namespace
@@ -81,6 +104,8 @@ int main(int argc, char* argv[])
         return line.exitcode;
     if (line.exchange)
         return runexchange(argc, argv);
+    if (line.receive)
+        return runreceiver(argc, argv);
     if (line.showpaths) {
         QCoreApplication core(argc, argv);
         setnames();

@@ -55,9 +55,9 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     stabledaysspin = new QSpinBox(this);
     stabledaysspin->setObjectName("stabledaysspin");
     stabledaysspin->setRange(1, maxstabledays);
-    auto* stablelabel = new QLabel(tr("Ready to &bottle when the gravity holds for (days):"), this);
+    auto* stablelabel = new QLabel(tr("Ready to bottle when the gravity holds for (da&ys):"), this);
     stablelabel->setBuddy(stabledaysspin);
-    platocheckbox = new QCheckBox(tr("Show fermentation &readings in degrees Plato"), this);
+    platocheckbox = new QCheckBox(tr("&Show fermentation readings in degrees Plato"), this);
     platocheckbox->setObjectName("platocheckbox");
     Button2 = new QPushButton(tr("&Ok"), this);
     Button2->setObjectName("Button2");
@@ -65,7 +65,15 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     cancelbutton = new QPushButton(tr("&Cancel"), this);
     cancelbutton->setObjectName("cancelbutton");
 
-    auto* layout = new QVBoxLayout(this);
+    // The options in a column, and the parts other pieces of the program add
+    // in a column beside it.
+    auto* layout = new QVBoxLayout;
+    parts_ = new QVBoxLayout;
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(layout);
+    columns->addLayout(parts_);
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(columns);
     layout->addWidget(pairgroup(tr("Report font size"), smallradiobutton, largeradiobutton, this));
     layout->addWidget(pairgroup(tr("Measures"), metricrb, nonmetricrb, this));
     QGroupBox* colours = pairgroup(tr("Colours"), desktopcoloursrb, lightcoloursrb, this);
@@ -84,12 +92,13 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     readingscolumn->addLayout(stablerow);
     readingscolumn->addWidget(platocheckbox);
     layout->addWidget(readings);
+    layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button2);
     buttons->addWidget(cancelbutton);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    whole->addLayout(buttons);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
 
     (current.FontSize == smallfontsize ? smallradiobutton : largeradiobutton)->setChecked(true);
     (current.MetricUnits ? metricrb : nonmetricrb)->setChecked(true);
@@ -114,6 +123,11 @@ OptionsValues Toptionsform::chosen() const
     return { smallradiobutton->isChecked() ? smallfontsize : largefontsize, metricrb->isChecked(),
         hintscheckbox->isChecked(), colours, snapshotdaysspin->value(), stabledaysspin->value(),
         platocheckbox->isChecked() };
+}
+
+void Toptionsform::addpart(QWidget* part)
+{
+    parts_->addWidget(part);
 }
 
 QRadioButton* Toptionsform::colourbutton(ColourScheme scheme) const

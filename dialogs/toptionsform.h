@@ -9,6 +9,7 @@ class QCheckBox;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QVBoxLayout;
 
 class Toptionsform : public QDialog {
     Q_OBJECT
@@ -17,6 +18,9 @@ public:
 
     // The settings as the dialog shows them; what "&Ok" stands for.
     OptionsValues chosen() const;
+    // Adds a part of the options that another piece of the program owns
+    // (the receiver's), below the others.
+    void addpart(QWidget* part);
 
     QRadioButton* smallradiobutton = nullptr;
     QRadioButton* largeradiobutton = nullptr;
@@ -37,6 +41,8 @@ public slots:
     void Button2Click();
 
 private:
+    QVBoxLayout* parts_ = nullptr;
+
     void showtips(bool on);
     QRadioButton* colourbutton(ColourScheme scheme) const;
 };

@@ -37,6 +37,7 @@ class Messages;
 class SettingsStore;
 class ShoppingTab;
 class StatisticsForm;
+class WindowReceiver;
 class QKeyEvent;
 class QLabel;
 class QTabWidget;
@@ -193,6 +194,7 @@ private:
 
     // tform1_history.cpp
     void createhistory();
+    void createreceiver();
     void brewschanged(BrewId select, std::size_t near);
     void restorefrom(const Snapshot& snapshot);
     // tform1_cellar.cpp
@@ -231,6 +233,7 @@ private:
     CellarTab* cellar_ = nullptr;
     QWidget* cellarsheet_ = nullptr;
     StatisticsForm* statistics_ = nullptr; // made when first opened
+    WindowReceiver* receiver_ = nullptr; // the wireless hydrometers' receiver, on when turned on in Options
     QLabel* StatusBar1_ = nullptr; // the status bar's one panel
     QTimer* Timer_ = nullptr; // blanks the list in hiding mode 1
     QTimer* Timer1_ = nullptr; // the welcome hint, once

@@ -1,12 +1,15 @@
 // The options, file properties and about dialogs.
 #include "mainform/tform1.h"
 
+#include "base/messages.h"
 #include "dialogs/taboutform.h"
 #include "dialogs/toptionsform.h"
 #include "dialogs/tpropertiesform.h"
 #include "mainform/brewstab.h"
 #include "platform/colourscheme.h"
 #include "statistics/statisticsform.h"
+#include "receiver/receiveroptions.h"
+#include "receiver/windowreceiver.h"
 
 void TForm1::Properties1Click()
 {
@@ -24,8 +27,16 @@ void TForm1::Options1Click()
                           .stabledays = settings_.StableDays,
                           .plato = settings_.PlatoGravity },
         this);
+    auto* receiverpart = new ReceiverOptions(receiver_->settings(), *receiver_, &form);
+    form.addpart(receiverpart);
     if (form.exec() != QDialog::Accepted)
         return;
+    receiver_->apply(receiverpart->chosen());
+    for (const auto& [device, brew] : receiverpart->assignments()) {
+        if (const QString problem = receiver_->assign(device, brew); !problem.isEmpty())
+            messages_.showmsg(
+                "The device " + device + " could not be assigned to the brew.", problem.toStdString());
+    }
     const OptionsValues chosen = form.chosen();
     settings_.Tips = chosen.tips;
     settings_.FontSize = chosen.FontSize;

@@ -50,6 +50,8 @@ install(FILES ${packaging}/${MALVORA_APP_ID}.desktop DESTINATION share/applicati
 install(FILES ${appsvg} DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${packaging}/${MALVORA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${staged}/malvora.1.gz DESTINATION share/man/man1)
+# The receiver's systemd user unit, installed disabled.
+install(FILES ${packaging}/malvora-receiver.service DESTINATION lib/systemd/user)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE ${packaging}/copyright ${staged}/changelog.gz
         DESTINATION share/doc/malvora)
 

@@ -92,8 +92,10 @@ void addreadingsoptions(QCommandLineParser& parser)
         "file" });
     parser.addOption({ exportoption,
         "Write the readings of the brew given by --brew to <file> as CSV, and exit.", "file" });
-    parser.addOption(
-        { brewoption, "The batch number of the brew whose readings are imported or exported.", "number" });
+    parser.addOption({ brewoption,
+        "The batch number of the brew whose readings are imported or exported, or that new devices fill "
+        "with --receive-readings.",
+        "number" });
 }
 
 bool readingsoptionset(const QCommandLineParser& parser)

@@ -14,14 +14,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-30}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(datafile knowledge values settings)
+[ ${#targets[@]} -gt 0 ] || targets=(datafile knowledge values settings receiver)
 
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 
 # The longest input each target reads: a data file holds a few brews of
 # 4132 bytes after its 16423-byte head.
-declare -A maxlength=([datafile]=40000 [knowledge]=16384 [values]=256 [settings]=4096)
+declare -A maxlength=([datafile]=40000 [knowledge]=16384 [values]=256 [settings]=4096 [receiver]=8192)
 mkdir -p build-fuzz/findings
 for target in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$target

@@ -6,7 +6,8 @@
 set -euo pipefail
 packages=(
   # Building and the tests
-  g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libsqlite3-dev libgtest-dev libgmock-dev libgl-dev clang-format
+  g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-httpserver-dev
+  qt6-websockets-dev libsqlite3-dev libgtest-dev libgmock-dev libgl-dev clang-format
   # The package and the desktop's checks of it
   dpkg-dev file desktop-file-utils appstream lintian man-db
   # The fuzz targets: clang with its libFuzzer and sanitizer run-time

@@ -34,6 +34,7 @@ expected=(
   share/doc/malvora/README.md
   share/doc/malvora/copyright
   share/doc/malvora/LICENSE
+  lib/systemd/user/malvora-receiver.service
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$appid.png")

@@ -70,6 +70,31 @@ TEST(CommandLine, ExportAndImportOptionsRunWithoutTheWindow)
     EXPECT_TRUE(both.error.contains("--paths does not go with")) << both.error.toStdString();
 }
 
+TEST(CommandLine, TheReceiverRunsWithoutTheWindowAndTakesItsOwnOptions)
+{
+    const CommandLine line = readcommandline(
+        { "malvora", "--receive-readings", "--port", "9000", "--brew", "12", "--data", "b.dat" });
+    EXPECT_FALSE(line.exitnow);
+    EXPECT_TRUE(line.receive);
+    EXPECT_FALSE(line.exchange);
+    struct Case {
+        QStringList arguments;
+        const char* fault;
+    };
+    const Case faults[] = {
+        { { "malvora", "--port", "9000" }, "goes with --receive-readings" },
+        { { "malvora", "--receive-readings", "--import-readings", "r.csv", "--brew", "12" },
+            "does not go with" },
+        { { "malvora", "--receive-readings", "--export-csv", "b.csv" }, "does not go with the export" },
+        { { "malvora", "--receive-readings", "--paths" }, "--paths does not go with" },
+    };
+    for (const Case& c : faults) {
+        const CommandLine fault = readcommandline(c.arguments);
+        EXPECT_EQ(fault.exitcode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(fault.error.contains(c.fault)) << fault.error.toStdString();
+    }
+}
+
 TEST(CommandLine, PathsNameTheInstalledFilesAndMarkMissingOnes)
 {
     TempFolder temp;
