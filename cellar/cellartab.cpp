@@ -6,11 +6,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "cellar/cellarmodel.h"
 #include "platform/qtext.h"
+#include "platform/rowtableview.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ CellarTab::CellarTab(const FormatSettings& fs, QWidget* parent)
     filterrow->addStretch();
     layout->addLayout(filterrow);
 
-    cellargrid = new QTableView(this);
+    cellargrid = new RowTableView(this);
     cellargrid->setObjectName("cellargrid");
     cellargrid->setAccessibleName(tr("Cellar"));
     cellargrid->setModel(model_);
@@ -53,7 +55,13 @@ CellarTab::CellarTab(const FormatSettings& fs, QWidget* parent)
     cellargrid->verticalHeader()->setDefaultSectionSize(cellargrid->fontMetrics().height() + 8);
     cellargrid->horizontalHeader()->setStretchLastSection(true);
     cellargrid->horizontalHeader()->setHighlightSections(false);
+    // As in the Brews list: Tab leaves the list, a name too long for its
+    // column ends in an ellipsis, and a click below the last row keeps the
+    // selected brew.
+    cellargrid->setTabKeyNavigation(false);
+    cellargrid->setTextElideMode(Qt::ElideRight);
     cellargrid->installEventFilter(this);
+    cellargrid->viewport()->installEventFilter(this);
     connect(cellargrid, &QTableView::doubleClicked, this, &CellarTab::cellargridDblClick);
     layout->addWidget(cellargrid, 1);
 
@@ -97,7 +105,7 @@ void CellarTab::showentries()
             shown.push_back(entry);
     const bool empty = shown.empty();
     model_->setentries(std::move(shown));
-    cellargrid->resizeColumnsToContents();
+    sizecolumns();
 
     if (all_.empty())
         cellarnote->setText(tr("Nothing in the cellar: no brew is bottled or in the fermenter."));
@@ -130,8 +138,28 @@ void CellarTab::cellargridDblClick(const QModelIndex& index)
         emit openbrew(model_->entry(index.row()).rec);
 }
 
+// Each column as wide as its texts, but a name no wider than about 30
+// characters of the list's font: the dates stay in sight and a longer name
+// ends in an ellipsis, whole in its tool tip.
+void CellarTab::sizecolumns()
+{
+    cellargrid->resizeColumnsToContents();
+    const int widest = cellargrid->fontMetrics().averageCharWidth() * 30;
+    if (cellargrid->columnWidth(CellarModel::namecol) > widest)
+        cellargrid->setColumnWidth(CellarModel::namecol, widest);
+}
+
 bool CellarTab::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool press
+        = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == cellargrid->viewport() && press) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (!cellargrid->indexAt(click->position().toPoint()).isValid()) {
+            cellargrid->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+    }
     if (watched == cellargrid && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

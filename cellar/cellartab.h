@@ -48,6 +48,7 @@ protected:
 
 private:
     void showentries();
+    void sizecolumns();
     void writefiltercaptions();
     void followpalette();
 

@@ -58,21 +58,30 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     cancelbutton = new QPushButton(tr("&Cancel"), this);
     cancelbutton->setObjectName("cancelbutton");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pairgroup(tr("Report font size"), smallradiobutton, largeradiobutton, this));
-    layout->addWidget(pairgroup(tr("Measures"), metricrb, nonmetricrb, this));
+    // Two columns, so that the dialog fits a small screen at a large scaling.
+    auto* left = new QVBoxLayout;
+    left->addWidget(pairgroup(tr("Report font size"), smallradiobutton, largeradiobutton, this));
+    left->addWidget(pairgroup(tr("Measures"), metricrb, nonmetricrb, this));
+    left->addStretch();
+    auto* right = new QVBoxLayout;
     QGroupBox* colours = pairgroup(tr("Colours"), desktopcoloursrb, lightcoloursrb, this);
     colours->layout()->addWidget(darkcoloursrb);
-    layout->addWidget(colours);
-    layout->addWidget(hintscheckbox);
+    right->addWidget(colours);
+    right->addWidget(hintscheckbox);
     auto* snapshotrow = new QHBoxLayout;
     snapshotrow->addWidget(snapshotlabel);
     snapshotrow->addWidget(snapshotdaysspin);
-    layout->addLayout(snapshotrow);
+    right->addLayout(snapshotrow);
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button2);
     buttons->addWidget(cancelbutton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

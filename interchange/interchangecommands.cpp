@@ -7,12 +7,12 @@
 #include <QMenu>
 
 #include "base/messages.h"
-#include "base/paths.h"
 #include "interchange/beerxmlwriter.h"
 #include "interchange/importfile.h"
 #include "interchange/importpreview.h"
 #include "mainform/tform1.h"
 #include "platform/busycursor.h"
+#include "platform/dialogfolder.h"
 #include "platform/qtext.h"
 
 namespace {
@@ -22,12 +22,6 @@ QAction* makeaction(QObject* owner, const char* name, const QString& caption)
     auto* action = new QAction(caption, owner);
     action->setObjectName(name);
     return action;
-}
-
-// The folder the data file is in: where the file dialogs start.
-QString datafolder(const TForm1& window)
-{
-    return QFileInfo(toqs(window.datafilename())).absolutePath();
 }
 
 std::string brewcount(std::size_t count)
@@ -44,7 +38,7 @@ InterchangeCommands::InterchangeCommands(TForm1& window, Messages& messages, con
     , fs_(fs)
 {
     const MainCommands& c = window.commands();
-    Importbrews1 = makeaction(&window, "Importbrews1", tr("Import brews..."));
+    Importbrews1 = makeaction(&window, "Importbrews1", tr("&Import brews..."));
     QAction* first = c.filemenu->actions().value(0);
     c.filemenu->insertAction(first, Importbrews1);
     c.filemenu->insertSeparator(first)->setObjectName("Nimport");
@@ -78,10 +72,11 @@ void InterchangeCommands::beerxmlitemClick()
     }
     if (brews.empty())
         brews = brewpointers(records);
-    const QString chosen = QFileDialog::getSaveFileName(&window_, tr("Export as BeerXML file"),
-        datafolder(window_) + "/malvora.xml", tr("BeerXML files (*.xml *.XML)"));
+    const QString chosen = QFileDialog::getSaveFileName(
+        &window_, tr("Export as BeerXML file"), dialogpath("malvora.xml"), tr("BeerXML files (*.xml *.XML)"));
     if (chosen.isEmpty())
         return;
+    rememberdialogfolder(chosen);
     const std::string path = beerxmlfilename(fromqs(chosen));
     std::string error;
     bool written = false;
@@ -93,15 +88,16 @@ void InterchangeCommands::beerxmlitemClick()
         messages_.showmsg("Could not write the BeerXML file \"" + path + "\".", error);
         return;
     }
-    window_.setstatustext(tr("%1 exported to %2").arg(toqs(brewcount(brews.size())), toqs(path)));
+    window_.setstatustext(tr("   %1 exported to %2").arg(toqs(brewcount(brews.size())), toqs(path)));
 }
 
 void InterchangeCommands::Importbrews1Click()
 {
-    const QString chosen = QFileDialog::getOpenFileName(&window_, tr("Import brews"), datafolder(window_),
+    const QString chosen = QFileDialog::getOpenFileName(&window_, tr("Import brews"), dialogpath(),
         tr("BeerXML or CSV files (*.xml *.XML *.csv *.CSV);;All files (*)"));
     if (chosen.isEmpty())
         return;
+    rememberdialogfolder(chosen);
     const std::string path = fromqs(chosen);
     ImportResult read;
     {
@@ -128,5 +124,5 @@ void InterchangeCommands::Importbrews1Click()
             added.push_back(std::move(planned.brew.fields));
         }
     window_.addbrews(added);
-    window_.setstatustext(tr("%1 imported").arg(toqs(brewcount(added.size()))));
+    window_.setstatustext(tr("   %1 imported").arg(toqs(brewcount(added.size()))));
 }

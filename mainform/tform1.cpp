@@ -28,6 +28,7 @@
 #include "mainform/windowfit.h"
 #include "platform/qtext.h"
 #include "platform/shell.h"
+#include "platform/windowroom.h"
 #include "records/datafile.h"
 #include "snapshots/snapshotfolder.h"
 
@@ -215,10 +216,11 @@ void TForm1::fitonscreen(const ScreenRect& wanted)
         const ScreenRect rect { area.x(), area.y(), area.width(), area.height() };
         screens.insert(screen == primary ? screens.begin() : screens.end(), rect);
     }
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    const int framewidth = frame.width() - inner.width();
-    const int frameheight = frame.height() - inner.height();
+    // Before the window is shown its frame is not known yet: room is left
+    // for a frame and title bar of a usual size.
+    const QSize frame = framesize(this);
+    const int framewidth = frame.width();
+    const int frameheight = frame.height();
     auto grown = [](int size, int by) { return size > INT_MAX - by ? INT_MAX : size + by; };
     const ScreenRect fitted = fitwindow(
         { wanted.x, wanted.y, grown(wanted.width, framewidth), grown(wanted.height, frameheight) }, screens,

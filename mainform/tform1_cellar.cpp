@@ -44,7 +44,8 @@ void TForm1::fillcellar()
     pc_->setTabText(index, toqs(cellartablabel(summary)));
     pc_->setTabToolTip(index, toqs(cellartooltip(summary)));
     if (pc_->currentWidget() == cellarsheet_)
-        setstatustext(tr("   %1 brews in the cellar").arg(summary.total));
+        setstatustext(summary.total == 1 ? tr("   1 brew in the cellar")
+                                         : tr("   %1 brews in the cellar").arg(summary.total));
     refreshstatistics();
 }
 
@@ -62,8 +63,10 @@ int TForm1::positionof(const tbaccrec* rec) const
 
 void TForm1::Statistics1Click()
 {
-    if (!statistics_)
+    if (!statistics_) {
         statistics_ = new StatisticsForm(formatsettings_, messages_, this);
+        statistics_->placeover(this);
+    }
     statistics_->fill(brews_->records(), settings_.MetricUnits);
     statistics_->show();
     statistics_->raise();

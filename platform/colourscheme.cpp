@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <memory>
+
 #include "platform/fusionstyle.h"
 
 namespace {
@@ -52,27 +54,39 @@ QPalette darkpalette()
         p.setColor(QPalette::Disabled, role, disabledtext);
     p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(80, 80, 80));
     p.setColor(QPalette::Disabled, QPalette::HighlightedText, disabledtext);
+    p.setResolveMask(~QPalette::ResolveMask(0));
+    return p;
+}
+
+QPalette lightpalette()
+{
+    // Fusion's own palette; taken whole, so that no role is left for a dark
+    // desktop theme to fill in.
+    std::unique_ptr<QStyle> fusion(createfusionstyle());
+    QPalette p = fusion->standardPalette();
+    p.setResolveMask(~QPalette::ResolveMask(0));
     return p;
 }
 
 void applycolourscheme(ColourScheme scheme)
 {
-    desktopstyle();
+    // Our Fusion for the schemes of our own, and for a desktop that gives the
+    // program Fusion (a GTK desktop does): it frames check boxes and fields
+    // readably on any palette. Another desktop style comes back as it was.
+    const bool fusiondesktop = desktopstyle().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
+    if (scheme != ColourScheme::desktop || fusiondesktop)
+        setfusionstyle();
+    else if (isfusionstyle(QApplication::style()))
+        QApplication::setStyle(desktopstyle());
     switch (scheme) {
     case ColourScheme::desktop:
         // An empty palette follows the desktop's again, changes included.
-        // The light and the dark scheme both put our style on first.
-        if (isfusionstyle(QApplication::style())) {
-            QApplication::setStyle(desktopstyle());
-            QApplication::setPalette(QPalette());
-        }
+        QApplication::setPalette(QPalette());
         break;
     case ColourScheme::light:
-        setfusionstyle();
-        QApplication::setPalette(QApplication::style()->standardPalette());
+        QApplication::setPalette(lightpalette());
         break;
     case ColourScheme::dark:
-        setfusionstyle();
         QApplication::setPalette(darkpalette());
         break;
     }

@@ -11,15 +11,16 @@ namespace {
 // What a control's outline needs to stand out from what is around it.
 constexpr double outlinecontrast = 3.0;
 
-// Half-way between the text and the base, taken as far from the base as it
-// must go to show.
+// Half-way between the text and the base, taken as far from the base, and
+// from the window around a field, as it must go to show on both.
 QColor framecolour(const QPalette& palette)
 {
     const QColor base = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
     const QColor middle(
         (base.red() + text.red()) / 2, (base.green() + text.green()) / 2, (base.blue() + text.blue()) / 2);
-    return readableon(middle, base, outlinecontrast);
+    const QColor onbase = readableon(middle, base, outlinecontrast);
+    return readableon(onbase, palette.color(QPalette::Window), outlinecontrast);
 }
 
 class FusionStyle : public QProxyStyle {
@@ -37,6 +38,11 @@ public:
         // A disabled box keeps Fusion's faint frame, which says it is disabled.
         if (element == PE_IndicatorCheckBox && option->state.testFlag(State_Enabled))
             drawframe(option, painter);
+        // A text field's outline, unless it has the focus and shows the
+        // highlight's frame instead.
+        if (element == PE_FrameLineEdit && option->state.testFlag(State_Enabled)
+            && !option->state.testFlag(State_HasFocus))
+            drawroundedframe(option, painter);
     }
 
 private:
@@ -49,6 +55,18 @@ private:
         painter->setPen(framecolour(option->palette));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
+    // Over Fusion's outline of a field, which is rounded by two pixels.
+    static void drawroundedframe(const QStyleOption* option, QPainter* painter)
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->translate(0.5, 0.5);
+        painter->setPen(framecolour(option->palette));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(option->rect.adjusted(0, 0, -1, -1), 2, 2);
         painter->restore();
     }
 };

@@ -13,7 +13,9 @@
 #include <QtCharts/QChartView>
 
 #include "base/messages.h"
+#include "platform/dialogfolder.h"
 #include "platform/qtext.h"
+#include "platform/windowroom.h"
 #include "statistics/statcharts.h"
 
 namespace {
@@ -33,10 +35,24 @@ const PageInfo pages[StatisticsForm::pagecount] = {
         "No brew has both a brewing temperature and days of primary fermentation yet." },
 };
 
-QString askchartname(QWidget* owner, const QString& proposed)
+StatisticsForm::ChartFile askchartname(QWidget* owner, const QString& proposed)
 {
-    return QFileDialog::getSaveFileName(
-        owner, QObject::tr("Save chart as"), proposed, QObject::tr("PNG image (*.png);;SVG image (*.svg)"));
+    const QString svgfilter = QObject::tr("SVG image (*.svg)");
+    QString filter;
+    const QString name = QFileDialog::getSaveFileName(owner, QObject::tr("Save chart as"),
+        dialogpath(proposed), QObject::tr("PNG image (*.png)") + ";;" + svgfilter, &filter);
+    rememberdialogfolder(name);
+    return { name, filter == svgfilter };
+}
+
+// `name` with the extension of the chosen format in place of an image
+// extension it may have.
+QString withextension(QString name, bool svg)
+{
+    for (const char* other : { ".png", ".svg" })
+        if (name.endsWith(other, Qt::CaseInsensitive))
+            name.chop(4);
+    return name + (svg ? ".svg" : ".png");
 }
 
 bool isdark(const QWidget* widget)
@@ -74,11 +90,11 @@ void StatisticsForm::createmenus()
 {
     QMenu* filemenu = menuBar()->addMenu(tr("&File"));
     filemenu->setObjectName("statfilemenu");
-    Savechartas1 = filemenu->addAction(tr("Save chart as..."));
+    Savechartas1 = filemenu->addAction(tr("&Save chart as..."));
     Savechartas1->setObjectName("Savechartas1");
     Savechartas1->setShortcut(QKeySequence::Save);
     filemenu->addSeparator();
-    Close1 = filemenu->addAction(tr("Close"));
+    Close1 = filemenu->addAction(tr("&Close"));
     Close1->setObjectName("Close1");
     Close1->setShortcut(QKeySequence::Close);
     connect(Savechartas1, &QAction::triggered, this, &StatisticsForm::Savechartas1Click);
@@ -134,9 +150,9 @@ void StatisticsForm::Savechartas1Click()
     const int page = statpages->currentIndex();
     if (!chartview(page))
         return;
-    const QString name = choosechartname(this, tr(pages[page].caption) + ".png");
-    if (!name.isEmpty())
-        savechart(name);
+    const ChartFile file = choosechartname(this, tr(pages[page].caption) + ".png");
+    if (!file.name.isEmpty())
+        savechart(withextension(file.name, file.svg));
 }
 
 bool StatisticsForm::savechart(const QString& path)
@@ -150,9 +166,13 @@ bool StatisticsForm::savechart(const QString& path)
         svg.setFileName(path);
         svg.setSize(view->size());
         svg.setViewBox(view->rect());
+        // Text keeps the size it has on the screen, and the chart's rounded
+        // corners show the window's colour as they do there.
+        svg.setResolution(view->logicalDpiX());
         svg.setTitle(view->chart()->title());
         QPainter painter;
         if (painter.begin(&svg)) {
+            painter.fillRect(view->rect(), view->palette().color(view->backgroundRole()));
             view->render(&painter);
             written = painter.end();
         }
@@ -162,6 +182,12 @@ bool StatisticsForm::savechart(const QString& path)
     if (!written)
         messages_.showmsg("The chart could not be saved as " + fromqs(path) + ".");
     return written;
+}
+
+void StatisticsForm::placeover(const QWidget* owner)
+{
+    resize(QSize(900, 600).boundedTo(windowroom(owner)));
+    fitover(this, owner);
 }
 
 void StatisticsForm::changeEvent(QEvent* event)

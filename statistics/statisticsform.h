@@ -35,9 +35,16 @@ public:
     // Writes the chart of the current page to `path`: SVG when the name ends
     // in ".svg", else PNG. Failures are shown through the messages.
     bool savechart(const QString& path);
-    // Asks for the file a chart is saved to, offering `proposed`; empty when
-    // cancelled. Tests replace it.
-    std::function<QString(QWidget* owner, const QString& proposed)> choosechartname;
+    // The file a chart is saved to and the format chosen for it.
+    struct ChartFile {
+        QString name; // empty when cancelled
+        bool svg = false;
+    };
+    // Asks for the file, offering `proposed`. Tests replace it.
+    std::function<ChartFile(QWidget* owner, const QString& proposed)> choosechartname;
+
+    // Sizes the window to fit the screen of `owner` and puts it over `owner`.
+    void placeover(const QWidget* owner);
 
     QAction* Savechartas1 = nullptr;
     QAction* Close1 = nullptr;

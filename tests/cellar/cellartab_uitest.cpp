@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
+#include <QTest>
 
 #include "base/calendar.h"
 #include "base/formatsettings.h"
+#include "cellar/cellarmodel.h"
 #include "cellar/cellartab.h"
 #include "tests/support/commadecimal.h"
 
@@ -127,6 +129,44 @@ TEST_F(CellarTabTest, ARefillKeepsTheSelectedBrewAndFollowsChanges)
     EXPECT_EQ(tab.selectedbrew(), list[1].get());
     EXPECT_EQ(tab.summary().ready, 0);
     EXPECT_EQ(tab.summary().pastbest, 1);
+}
+
+TEST_F(CellarTabTest, TabLeavesTheListAndAClickBelowTheRowsKeepsTheSelection)
+{
+    tab.cellargrid->setFocus();
+    tab.cellargrid->selectRow(1);
+    QTest::keyClick(tab.cellargrid, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), tab.cellargrid);
+    EXPECT_EQ(tab.selectedbrew(), list[2].get());
+
+    QWidget* rows = tab.cellargrid->viewport();
+    ASSERT_GT(rows->height(), tab.cellargrid->rowViewportPosition(3) + 2 * tab.cellargrid->rowHeight(3));
+    const QPoint below(20, rows->height() - 5);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, below);
+    QTest::mouseDClick(rows, Qt::LeftButton, {}, below);
+    EXPECT_EQ(tab.selectedbrew(), list[2].get());
+    EXPECT_EQ(QApplication::focusWidget(), tab.cellargrid);
+
+    const QRect first = tab.cellargrid->visualRect(tab.cellargrid->model()->index(0, 1));
+    QTest::mouseClick(rows, Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(tab.selectedbrew(), list[1].get());
+}
+
+TEST_F(CellarTabTest, ALongNameIsCutToLeaveTheDatesInSightAndShownWholeInItsTip)
+{
+    const std::string name(100, 'W');
+    list[2]->batchname = name;
+    tab.fill(list, today);
+    const QFontMetrics metrics = tab.cellargrid->fontMetrics();
+    EXPECT_LE(tab.cellargrid->columnWidth(CellarModel::namecol), metrics.averageCharWidth() * 30);
+    const QModelIndex named = tab.cellargrid->model()->index(1, CellarModel::namecol);
+    EXPECT_EQ(named.data(Qt::ToolTipRole).toString(), QString::fromStdString(name));
+    const QModelIndex days = tab.cellargrid->model()->index(3, CellarModel::dayscol);
+    EXPECT_EQ(days.data(Qt::ToolTipRole).toString(), days.data().toString());
+    int right = 0;
+    for (int col = 0; col < CellarModel::maxubcol + 1; ++col)
+        right += tab.cellargrid->columnWidth(col);
+    EXPECT_LT(right, tab.cellargrid->viewport()->width());
 }
 
 TEST_F(CellarTabTest, StatusColoursFollowThePalette)
