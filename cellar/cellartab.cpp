@@ -19,7 +19,7 @@ namespace {
 const char* const filternames[cellarstatecount]
     = { "pastbestfilter", "readyfilter", "conditioningfilter", "bottledfilter", "fermentingfilter" };
 const char* const filtercaptions[cellarstatecount]
-    = { "Past its best", "Ready", "Conditioning", "Bottled, no use-by dates", "Fermenting" };
+    = { "Past its best", "Ready", "Conditioning", "Bottled", "Fermenting" };
 
 } // namespace
 
@@ -36,6 +36,8 @@ CellarTab::CellarTab(const FormatSettings& fs, QWidget* parent)
         filters[i] = new QCheckBox(this);
         filters[i]->setObjectName(filternames[i]);
         filters[i]->setChecked(true);
+        if (i == int(CellarState::bottled))
+            filters[i]->setToolTip(tr("Bottled without use-by dates"));
         filterrow->addWidget(filters[i]);
         connect(filters[i], &QCheckBox::clicked, this, &CellarTab::filterClick);
     }
@@ -138,13 +140,13 @@ void CellarTab::cellargridDblClick(const QModelIndex& index)
         emit openbrew(model_->entry(index.row()).rec);
 }
 
-// Each column as wide as its texts, but a name no wider than about 30
+// Each column as wide as its texts, but a name no wider than about 22
 // characters of the list's font: the dates stay in sight and a longer name
 // ends in an ellipsis, whole in its tool tip.
 void CellarTab::sizecolumns()
 {
     cellargrid->resizeColumnsToContents();
-    const int widest = cellargrid->fontMetrics().averageCharWidth() * 30;
+    const int widest = cellargrid->fontMetrics().averageCharWidth() * 22;
     if (cellargrid->columnWidth(CellarModel::namecol) > widest)
         cellargrid->setColumnWidth(CellarModel::namecol, widest);
 }

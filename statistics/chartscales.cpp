@@ -35,7 +35,7 @@ std::vector<PeriodLabel> grouped(const std::vector<PeriodCount>& periods, Key ke
 
 } // namespace
 
-std::vector<PeriodLabel> periodlabels(const std::vector<PeriodCount>& periods)
+std::vector<PeriodLabel> periodlabels(const std::vector<PeriodCount>& periods, int room)
 {
     if (periods.empty())
         return {};
@@ -50,7 +50,8 @@ std::vector<PeriodLabel> periodlabels(const std::vector<PeriodCount>& periods)
             periods, [months](const PeriodCount& p) { return p.year * 12 + (p.month - 1) / months; }, true);
     }
     const int years = periods.back().year - periods.front().year + 1;
-    const int step = evenstep(years, 24, { 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000 });
+    const int step
+        = evenstep(years, std::max(room, 1), { 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000 });
     std::vector<PeriodLabel> labels = grouped(
         periods, [step](const PeriodCount& p) { return p.year / step; }, false);
     for (PeriodLabel& label : labels) {
@@ -60,7 +61,7 @@ std::vector<PeriodLabel> periodlabels(const std::vector<PeriodCount>& periods)
     return labels;
 }
 
-std::vector<DateTick> dateticks(TDateTime low, TDateTime high)
+std::vector<DateTick> dateticks(TDateTime low, TDateTime high, int room)
 {
     if (!(low <= high) || !isdatetimeinrange(low) || !isdatetimeinrange(high))
         return {};
@@ -68,7 +69,8 @@ std::vector<DateTick> dateticks(TDateTime low, TDateTime high)
     const int months = (last.year - first.year) * 12 + last.month - first.month + 1;
     std::vector<DateTick> ticks;
     if (months >= 36) {
-        const int step = evenstep(last.year - first.year + 1, 10, { 1, 2, 5, 10, 20, 50, 100, 200, 500 });
+        const int most = std::clamp(room, 1, 10);
+        const int step = evenstep(last.year - first.year + 1, most, { 1, 2, 5, 10, 20, 50, 100, 200, 500 });
         for (int year = (first.year + step - 1) / step * step; year <= last.year; year += step) {
             const TDateTime day = encodedate(year, 1, 1);
             if (day >= low)
@@ -76,7 +78,7 @@ std::vector<DateTick> dateticks(TDateTime low, TDateTime high)
         }
         return ticks;
     }
-    const int step = evenstep(months, 6, { 1, 2, 3, 6 });
+    const int step = evenstep(months, std::clamp(room / 2, 1, 6), { 1, 2, 3, 6, 12 });
     for (int index = first.year * 12 + first.month - 1; index <= last.year * 12 + last.month - 1; ++index) {
         const int month = index % 12 + 1;
         const TDateTime day = encodedate(index / 12, month, 1);

@@ -23,8 +23,9 @@ struct PeriodLabel {
 // Labels that cover every bar: a label per month for up to a year of months
 // (the year named at the first month and at each January), per quarter for
 // up to two years and per half year for up to four, each with its year; past
-// that a label per year, or per 2, 5, 10... years when there are more than 24.
-std::vector<PeriodLabel> periodlabels(const std::vector<PeriodCount>& periods);
+// that a label per year, or per 2, 5, 10... years when more years than `room`
+// (the number of year labels the chart's width has room for) would not fit.
+std::vector<PeriodLabel> periodlabels(const std::vector<PeriodCount>& periods, int room = 24);
 
 // A mark on a time axis at the first day of a month (1 to 12) or, with
 // month 0, of a year.
@@ -36,5 +37,7 @@ struct DateTick {
 };
 // Ticks in even steps from `low` to `high` (day counts): whole years (every
 // 1, 2, 5, 10... years, at most 10 ticks) when the span covers three years
-// or more, else months (every 1, 2, 3 or 6 months, at most 6 ticks).
-std::vector<DateTick> dateticks(TDateTime low, TDateTime high);
+// or more, else months (every 1, 2, 3 or 6 months, at most 6 ticks). `room`:
+// the number of year labels the chart's width has room for; a month label
+// takes two.
+std::vector<DateTick> dateticks(TDateTime low, TDateTime high, int room = 20);

@@ -90,14 +90,14 @@ QString shortmonthname(int month)
 
 // Labels under the bars: months, quarters, half years or years as the span
 // of the history leaves room for them.
-QCategoryAxis* periodaxis(const std::vector<PeriodCount>& periods)
+QCategoryAxis* periodaxis(const std::vector<PeriodCount>& periods, int room)
 {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     axis->setStartValue(-0.5);
     // The last label is drawn only when its span ends inside the range.
     axis->setRange(-0.5, double(periods.size()) - 0.5 + 1e-9);
-    for (const PeriodLabel& label : periodlabels(periods)) {
+    for (const PeriodLabel& label : periodlabels(periods, room)) {
         QString text = QString::number(label.year);
         if (label.month != 0)
             text = label.withyear ? shortmonthname(label.month) + " " + text : shortmonthname(label.month);
@@ -222,7 +222,7 @@ QChart* pointchart(const QString& title, const std::vector<BrewPoint>& points, Q
 
 // A time axis over day counts with a margin on either side and ticks in
 // even steps of years or months.
-QCategoryAxis* dateaxis(const std::vector<BrewPoint>& points)
+QCategoryAxis* dateaxis(const std::vector<BrewPoint>& points, int room)
 {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -234,7 +234,7 @@ QCategoryAxis* dateaxis(const std::vector<BrewPoint>& points)
     const double low = first->x - margin, high = last->x + margin;
     axis->setStartValue(low);
     axis->setRange(low, high);
-    for (const DateTick& tick : dateticks(low, high)) {
+    for (const DateTick& tick : dateticks(low, high, room)) {
         const QString year = QString::number(tick.year);
         axis->append(tick.month == 0 ? year : shortmonthname(tick.month) + " " + year, tick.day);
     }
@@ -277,7 +277,7 @@ QChart* periodschart(const std::vector<PeriodCount>& periods, const ChartLook& l
     series->append(set);
     series->setBarWidth(0.8);
     auto* counts = valueaxis(QObject::tr("Brews"));
-    attach(chart, series, periodaxis(periods), counts);
+    attach(chart, series, periodaxis(periods, look.labelroom), counts);
     wholeticks(counts, 0, most);
     QObject::connect(set, &QBarSet::hovered, chart, [chart, series, periods](bool state, int index) {
         if (index >= 0 && std::size_t(index) < periods.size()) {
@@ -291,7 +291,7 @@ QChart* periodschart(const std::vector<PeriodCount>& periods, const ChartLook& l
 
 QChart* alcoholchart(const std::vector<BrewPoint>& points, const ChartLook& look)
 {
-    QCategoryAxis* dates = dateaxis(points);
+    QCategoryAxis* dates = dateaxis(points, look.labelroom);
     dates->setTitleText(QObject::tr("Date down"));
     const FormatSettings& fs = look.fs;
     return pointchart(

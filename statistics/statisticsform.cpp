@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,8 @@
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QtCharts/QChartView>
+
+#include <algorithm>
 
 #include "base/messages.h"
 #include "platform/dialogfolder.h"
@@ -104,7 +107,8 @@ void StatisticsForm::createmenus()
 void StatisticsForm::fill(const RecordList& list, bool MetricUnits)
 {
     rebuild_ = [this, figures = brewstatistics(list), MetricUnits] {
-        const ChartLook look { isdark(this), MetricUnits, fs_ };
+        labelroom_ = labelroom();
+        const ChartLook look { isdark(this), MetricUnits, fs_, labelroom_ };
         QChart* const charts[pagecount] = { periodschart(figures.periods, look),
             alcoholchart(figures.alcohol, look), kitschart(figures.kits, look),
             scoreschart(figures.scores, look), temperaturechart(figures.temperature, look) };
@@ -188,6 +192,23 @@ void StatisticsForm::placeover(const QWidget* owner)
 {
     resize(QSize(900, 600).boundedTo(windowroom(owner)));
     fitover(this, owner);
+}
+
+// How many year labels fit along a chart as wide as the window.
+int StatisticsForm::labelroom() const
+{
+    const QFontMetrics metrics(font());
+    const int label = metrics.horizontalAdvance(QStringLiteral("2024")) + 2 * metrics.averageCharWidth();
+    return std::max(1, (width() - 12 * metrics.averageCharWidth()) / label);
+}
+
+// The labels are chosen for the width: a window made narrower or wider gets
+// its charts drawn again when their labels would change.
+void StatisticsForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (rebuild_ && labelroom() != labelroom_)
+        rebuild_();
 }
 
 void StatisticsForm::changeEvent(QEvent* event)

@@ -55,12 +55,15 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createmenus();
+    int labelroom() const;
 
     const FormatSettings& fs_;
     Messages& messages_;
     std::array<QStackedWidget*, pagecount> stacks_ {};
     std::function<void()> rebuild_; // draws the charts from the last figures
+    int labelroom_ = 0; // the room the charts were drawn for
 };

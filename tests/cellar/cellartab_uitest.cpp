@@ -92,7 +92,7 @@ TEST_F(CellarTabTest, RowsShowEachBrewInUrgencyOrder)
 TEST_F(CellarTabTest, FiltersHideTheirStateAndCountIt)
 {
     EXPECT_EQ(tab.filters[int(CellarState::ready)]->text(), "Ready (1)");
-    EXPECT_EQ(tab.filters[int(CellarState::bottled)]->text(), "Bottled, no use-by dates (0)");
+    EXPECT_EQ(tab.filters[int(CellarState::bottled)]->text(), "Bottled (0)");
     tab.filters[int(CellarState::pastbest)]->click();
     tab.filters[int(CellarState::fermenting)]->click();
     EXPECT_EQ(column(1), (QStringList { "3", "1" }));
@@ -133,7 +133,9 @@ TEST_F(CellarTabTest, ARefillKeepsTheSelectedBrewAndFollowsChanges)
 
 TEST_F(CellarTabTest, TabLeavesTheListAndAClickBelowTheRowsKeepsTheSelection)
 {
+    QApplication::setActiveWindow(&tab);
     tab.cellargrid->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), tab.cellargrid);
     tab.cellargrid->selectRow(1);
     QTest::keyClick(tab.cellargrid, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), tab.cellargrid);
@@ -155,10 +157,10 @@ TEST_F(CellarTabTest, TabLeavesTheListAndAClickBelowTheRowsKeepsTheSelection)
 TEST_F(CellarTabTest, ALongNameIsCutToLeaveTheDatesInSightAndShownWholeInItsTip)
 {
     const std::string name(100, 'W');
-    list[2]->batchname = name;
+    setshortstring(list[2]->batchname, name);
     tab.fill(list, today);
     const QFontMetrics metrics = tab.cellargrid->fontMetrics();
-    EXPECT_LE(tab.cellargrid->columnWidth(CellarModel::namecol), metrics.averageCharWidth() * 30);
+    EXPECT_LE(tab.cellargrid->columnWidth(CellarModel::namecol), metrics.averageCharWidth() * 22);
     const QModelIndex named = tab.cellargrid->model()->index(1, CellarModel::namecol);
     EXPECT_EQ(named.data(Qt::ToolTipRole).toString(), QString::fromStdString(name));
     const QModelIndex days = tab.cellargrid->model()->index(3, CellarModel::dayscol);

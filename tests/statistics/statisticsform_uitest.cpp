@@ -211,6 +211,17 @@ TEST_F(StatisticsFormTest, EveryMonthIsLabelledInAShortHistoryAndEveryYearInALon
     for (int year = 2009; year <= 2026; ++year)
         years << QString::number(year);
     EXPECT_EQ(labels(), years);
+
+    // A narrow window names every 2nd, 5th... year, in even steps.
+    form.resize(450, 400);
+    const QStringList narrow = labels();
+    ASSERT_GE(narrow.size(), 3);
+    EXPECT_LT(narrow.size(), years.size());
+    EXPECT_EQ(narrow.front(), "2009");
+    const int step = narrow[2].toInt() - narrow[1].toInt();
+    EXPECT_GT(step, 1);
+    for (int i = 1; i < narrow.size(); ++i)
+        EXPECT_EQ(narrow[i].toInt() % step, 0) << narrow[i].toStdString();
 }
 
 } // namespace
