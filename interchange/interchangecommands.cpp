@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -72,11 +71,10 @@ void InterchangeCommands::beerxmlitemClick()
     }
     if (brews.empty())
         brews = brewpointers(records);
-    const QString chosen = QFileDialog::getSaveFileName(
-        &window_, tr("Export as BeerXML file"), dialogpath("malvora.xml"), tr("BeerXML files (*.xml *.XML)"));
+    const QString chosen = choosesavefile(
+        &window_, tr("Export as BeerXML file"), "malvora.xml", tr("BeerXML files (*.xml *.XML)"));
     if (chosen.isEmpty())
         return;
-    rememberdialogfolder(chosen);
     const std::string path = beerxmlfilename(fromqs(chosen));
     std::string error;
     bool written = false;
@@ -93,11 +91,10 @@ void InterchangeCommands::beerxmlitemClick()
 
 void InterchangeCommands::Importbrews1Click()
 {
-    const QString chosen = QFileDialog::getOpenFileName(&window_, tr("Import brews"), dialogpath(),
-        tr("BeerXML or CSV files (*.xml *.XML *.csv *.CSV);;All files (*)"));
+    const QString chosen = chooseopenfile(
+        &window_, tr("Import brews"), tr("BeerXML or CSV files (*.xml *.XML *.csv *.CSV);;All files (*)"));
     if (chosen.isEmpty())
         return;
-    rememberdialogfolder(chosen);
     const std::string path = fromqs(chosen);
     ImportResult read;
     {

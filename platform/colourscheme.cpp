@@ -4,7 +4,8 @@
 #include <QPalette>
 #include <QStyle>
 
-#include <memory>
+#include <map>
+#include <string>
 
 #include "platform/fusionstyle.h"
 
@@ -16,6 +17,32 @@ const QString& desktopstyle()
     static const QString name = QApplication::style()->name();
     return name;
 }
+// The palettes a desktop theme gives single kinds of widget (Qt asks the
+// theme for these classes), before any scheme: a scheme of our own must win
+// over them too, and the desktop's come back with its colours.
+const std::map<std::string, QPalette>& themedpalettes()
+{
+    static const std::map<std::string, QPalette> palettes = [] {
+        std::map<std::string, QPalette> found;
+        for (const char* name : { "QToolButton", "QAbstractButton", "QCheckBox", "QRadioButton",
+                 "QHeaderView", "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel", "QGroupBox",
+                 "QMenu", "QMenuBar", "QTextEdit", "QTextControl", "QLineEdit" }) {
+            const QPalette own = QApplication::palette(name);
+            if (own != QApplication::palette())
+                found.emplace(name, own);
+        }
+        return found;
+    }();
+    return palettes;
+}
+
+void setpalette(const QPalette& palette)
+{
+    QApplication::setPalette(palette);
+    for (const auto& [name, themed] : themedpalettes())
+        QApplication::setPalette(palette.resolveMask() == 0 ? themed : palette, name.c_str());
+}
+
 void setfusionstyle()
 {
     if (!isfusionstyle(QApplication::style()))
@@ -60,10 +87,34 @@ QPalette darkpalette()
 
 QPalette lightpalette()
 {
-    // Fusion's own palette; taken whole, so that no role is left for a dark
-    // desktop theme to fill in.
-    std::unique_ptr<QStyle> fusion(createfusionstyle());
-    QPalette p = fusion->standardPalette();
+    // Fusion's light colours, written out: Fusion's own standard palette
+    // follows a dark desktop theme.
+    const QColor window(239, 239, 239);
+    const QColor disabledtext(190, 190, 190);
+    QPalette p(window);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Light, Qt::white);
+    p.setColor(QPalette::Midlight, QColor(202, 202, 202));
+    p.setColor(QPalette::Mid, QColor(184, 184, 184));
+    p.setColor(QPalette::Dark, QColor(159, 159, 159));
+    p.setColor(QPalette::Shadow, QColor(118, 118, 118));
+    p.setColor(QPalette::Link, QColor(0, 0, 238));
+    p.setColor(QPalette::LinkVisited, QColor(85, 26, 139));
+    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        p.setColor(QPalette::Disabled, role, disabledtext);
+    p.setColor(QPalette::Disabled, QPalette::Base, window);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
     p.setResolveMask(~QPalette::ResolveMask(0));
     return p;
 }
@@ -73,6 +124,7 @@ void applycolourscheme(ColourScheme scheme)
     // Our Fusion for the schemes of our own, and for a desktop that gives the
     // program Fusion (a GTK desktop does): it frames check boxes and fields
     // readably on any palette. Another desktop style comes back as it was.
+    themedpalettes(); // as the desktop gave them, before any change
     const bool fusiondesktop = desktopstyle().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
     if (scheme != ColourScheme::desktop || fusiondesktop)
         setfusionstyle();
@@ -81,13 +133,13 @@ void applycolourscheme(ColourScheme scheme)
     switch (scheme) {
     case ColourScheme::desktop:
         // An empty palette follows the desktop's again, changes included.
-        QApplication::setPalette(QPalette());
+        setpalette(QPalette());
         break;
     case ColourScheme::light:
-        QApplication::setPalette(lightpalette());
+        setpalette(lightpalette());
         break;
     case ColourScheme::dark:
-        QApplication::setPalette(darkpalette());
+        setpalette(darkpalette());
         break;
     }
 }

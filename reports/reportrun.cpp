@@ -1,7 +1,6 @@
 #include "reports/reportrun.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 
 #include "base/messages.h"
 #include "dialogs/tscreenmessage.h"
@@ -23,10 +22,7 @@ bool shownotice(QWidget* owner)
 
 QString asksavename(QWidget* owner, const QString& proposed)
 {
-    const QString chosen = QFileDialog::getSaveFileName(owner, QString(), dialogpath(proposed),
-        QObject::tr("CSV files (*.csv *.CSV)"), nullptr, QFileDialog::DontConfirmOverwrite);
-    rememberdialogfolder(chosen);
-    return chosen;
+    return choosesavefile(owner, QString(), proposed, QObject::tr("CSV files (*.csv *.CSV)"), nullptr, false);
 }
 
 } // namespace

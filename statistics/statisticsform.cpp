@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -42,9 +41,8 @@ StatisticsForm::ChartFile askchartname(QWidget* owner, const QString& proposed)
 {
     const QString svgfilter = QObject::tr("SVG image (*.svg)");
     QString filter;
-    const QString name = QFileDialog::getSaveFileName(owner, QObject::tr("Save chart as"),
-        dialogpath(proposed), QObject::tr("PNG image (*.png)") + ";;" + svgfilter, &filter);
-    rememberdialogfolder(name);
+    const QString name = choosesavefile(owner, QObject::tr("Save chart as"), proposed,
+        QObject::tr("PNG image (*.png)") + ";;" + svgfilter, &filter);
     return { name, filter == svgfilter };
 }
 

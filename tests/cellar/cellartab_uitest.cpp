@@ -136,10 +136,23 @@ TEST_F(CellarTabTest, TabLeavesTheListAndAClickBelowTheRowsKeepsTheSelection)
     QApplication::setActiveWindow(&tab);
     tab.cellargrid->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), tab.cellargrid);
+    // Desktops give a window in the background a grey selection.
+    QPalette palette = tab.palette();
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(40, 100, 200));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(200, 200, 200));
+    tab.setPalette(palette);
     tab.cellargrid->selectRow(1);
+    // A spot of the selected row with no text on it.
+    const QPoint spot
+        = tab.cellargrid->visualRect(tab.cellargrid->model()->index(1, CellarModel::alccol)).topLeft()
+        + QPoint(3, 3);
+    const QColor focused = tab.cellargrid->viewport()->grab().toImage().pixelColor(spot);
     QTest::keyClick(tab.cellargrid, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), tab.cellargrid);
     EXPECT_EQ(tab.selectedbrew(), list[2].get());
+    // The selection looks the same without the focus.
+    EXPECT_EQ(focused, QColor(40, 100, 200));
+    EXPECT_EQ(tab.cellargrid->viewport()->grab().toImage().pixelColor(spot), focused);
 
     QWidget* rows = tab.cellargrid->viewport();
     ASSERT_GT(rows->height(), tab.cellargrid->rowViewportPosition(3) + 2 * tab.cellargrid->rowHeight(3));
