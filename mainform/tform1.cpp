@@ -216,11 +216,11 @@ void TForm1::fitonscreen(const ScreenRect& wanted)
         const ScreenRect rect { area.x(), area.y(), area.width(), area.height() };
         screens.insert(screen == primary ? screens.begin() : screens.end(), rect);
     }
-    // Before the window is shown its frame is not known yet: room is left
-    // for a frame and title bar of a usual size.
-    const QSize frame = framesize(this);
-    const int framewidth = frame.width();
-    const int frameheight = frame.height();
+    // Until the window manager has framed the window, room is left for a
+    // title bar of a usual height; the frame's sides are thin.
+    const QSize measured = frameGeometry().size() - geometry().size();
+    const int framewidth = measured.width();
+    const int frameheight = measured.height() > 0 ? measured.height() : framespare + titlespare;
     auto grown = [](int size, int by) { return size > INT_MAX - by ? INT_MAX : size + by; };
     const ScreenRect fitted = fitwindow(
         { wanted.x, wanted.y, grown(wanted.width, framewidth), grown(wanted.height, frameheight) }, screens,

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <memory>
 
@@ -23,6 +24,15 @@
 #include "tests/support/fakemessages.h"
 
 namespace {
+
+// True for a control in a scroll area: it is brought into sight by scrolling.
+bool scrolls(const QWidget* widget)
+{
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (qobject_cast<const QScrollArea*>(up))
+            return true;
+    return false;
+}
 
 class ScreenFitTest : public ::testing::Test {
 protected:
@@ -44,7 +54,7 @@ protected:
     }
 
     // The window, frame and title bar included, lies on the screen's free
-    // area, and so does each of its buttons.
+    // area, and each of its buttons lies on the window or in a scroll area.
     static void expectfits(QWidget& window)
     {
         window.show();
@@ -57,7 +67,7 @@ protected:
         EXPECT_TRUE(area.contains(window.frameGeometry()))
             << window.frameGeometry().x() << "," << window.frameGeometry().y();
         for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-            if (!button->isVisibleTo(&window) || button->objectName().isEmpty())
+            if (!button->isVisibleTo(&window) || button->objectName().isEmpty() || scrolls(button))
                 continue;
             const QRect at(button->mapTo(&window, QPoint(0, 0)), button->size());
             EXPECT_TRUE(window.rect().contains(at)) << button->objectName().toStdString();
