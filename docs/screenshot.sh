@@ -19,7 +19,8 @@ program=""
 home=""
 madehome=""
 cleanup() {
-  [ -z "$program" ] || kill "$program" 2>/dev/null || true
+  # The program saves as it closes: its folder goes only after it has.
+  [ -z "$program" ] || { kill "$program" 2>/dev/null && wait "$program" 2>/dev/null; } || true
   [ -z "$manager" ] || kill "$manager" 2>/dev/null || true
   [ -z "$xserver" ] || kill "$xserver" 2>/dev/null || true
   [ -z "$madehome" ] || rm -rf "$madehome"
@@ -61,14 +62,12 @@ xdotool key --clearmodifiers ctrl+shift+Tab
 sleep 1
 import -frame -window "$window" "$out/cellar.png"
 
-# Statistics, from the View menu, on its page of kits.
+# Statistics, from the View menu, on its first page: brews per month.
 xdotool key --clearmodifiers alt+v
 sleep 0.5
 xdotool key s
 statistics=$(xdotool search --sync --onlyvisible --name '^Statistics' | head -n 1)
-sleep 1
-xdotool key --clearmodifiers ctrl+Tab ctrl+Tab
-sleep 1
+sleep 1.5
 import -frame -window "$statistics" "$out/statistics.png"
 xdotool key --clearmodifiers ctrl+w
 sleep 0.5
