@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "brewlog/brewlogmodel.h"
 #include "cellar/cellarmodel.h"
 #include "platform/qtext.h"
 #include "platform/rowtableview.h"
@@ -77,9 +78,23 @@ CellarTab::CellarTab(const FormatSettings& fs, QWidget* parent)
     followpalette();
 }
 
+void CellarTab::watch(const BrewLogModel& model, std::function<TDateTime()> today)
+{
+    brews_ = &model;
+    today_ = std::move(today);
+    connect(brews_, &BrewLogModel::brewschanged, this, &CellarTab::refill);
+    refill();
+}
+
+void CellarTab::refill()
+{
+    if (brews_)
+        fill(brews_->records(), today_());
+}
+
 void CellarTab::fill(const RecordList& list, TDateTime today)
 {
-    const tbaccrec* selected = selectedbrew();
+    const BrewId selected = selectedbrew();
     all_ = cellarentries(list, today);
     summary_ = cellarsummary(all_);
     writefiltercaptions();
@@ -88,14 +103,21 @@ void CellarTab::fill(const RecordList& list, TDateTime today)
     const int row = model_->rowof(selected);
     if (row >= 0)
         cellargrid->selectRow(row);
+    emit filled();
 }
 
-const tbaccrec* CellarTab::selectedbrew() const
+BrewId CellarTab::selectedbrew() const
 {
     const QModelIndex current = cellargrid->currentIndex();
     if (!current.isValid() || !cellargrid->selectionModel()->isRowSelected(current.row(), {}))
-        return nullptr;
-    return model_->entry(current.row()).rec;
+        return nobrew;
+    return model_->entry(current.row()).id;
+}
+
+void CellarTab::selectbrew(BrewId id)
+{
+    if (const int row = model_->rowof(id); row >= 0)
+        cellargrid->selectRow(row);
 }
 
 void CellarTab::showentries()
@@ -127,7 +149,7 @@ void CellarTab::writefiltercaptions()
 
 void CellarTab::filterClick()
 {
-    const tbaccrec* selected = selectedbrew();
+    const BrewId selected = selectedbrew();
     showentries();
     const int row = model_->rowof(selected);
     if (row >= 0)
@@ -137,7 +159,7 @@ void CellarTab::filterClick()
 void CellarTab::cellargridDblClick(const QModelIndex& index)
 {
     if (index.isValid())
-        emit openbrew(model_->entry(index.row()).rec);
+        emit openbrew(model_->entry(index.row()).id);
 }
 
 // Each column as wide as its texts, but a name no wider than about 22
@@ -166,8 +188,8 @@ bool CellarTab::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (const tbaccrec* rec = selectedbrew())
-                emit openbrew(rec);
+            if (const BrewId id = selectedbrew(); id != nobrew)
+                emit openbrew(id);
             return true;
         }
     }

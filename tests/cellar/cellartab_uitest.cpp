@@ -108,25 +108,25 @@ TEST_F(CellarTabTest, FiltersHideTheirStateAndCountIt)
 
 TEST_F(CellarTabTest, EnterAndDoubleClickAskForTheRowsBrew)
 {
-    std::vector<const tbaccrec*> opened;
-    QObject::connect(&tab, &CellarTab::openbrew, [&opened](const tbaccrec* rec) { opened.push_back(rec); });
+    std::vector<BrewId> opened;
+    QObject::connect(&tab, &CellarTab::openbrew, [&opened](BrewId id) { opened.push_back(id); });
     press(Qt::Key_Return); // nothing selected yet
     EXPECT_TRUE(opened.empty());
 
     tab.cellargrid->selectRow(2);
     press(Qt::Key_Return);
     emit tab.cellargrid->doubleClicked(tab.cellargrid->model()->index(0, 4));
-    EXPECT_EQ(opened, (std::vector<const tbaccrec*> { list[0].get(), list[1].get() }));
+    EXPECT_EQ(opened, (std::vector<BrewId> { list[0].id(), list[1].id() }));
 }
 
 TEST_F(CellarTabTest, ARefillKeepsTheSelectedBrewAndFollowsChanges)
 {
     tab.cellargrid->selectRow(1); // brew 3
-    list.erase(list.begin() + 1); // brew 2 deleted
+    list.remove(list[1].id()); // brew 2 deleted
     list[1]->maxub = today - 1; // brew 3 edited: now past its best
     tab.fill(list, today);
     EXPECT_EQ(column(1), (QStringList { "3", "1", "4" }));
-    EXPECT_EQ(tab.selectedbrew(), list[1].get());
+    EXPECT_EQ(tab.selectedbrew(), list[1].id());
     EXPECT_EQ(tab.summary().ready, 0);
     EXPECT_EQ(tab.summary().pastbest, 1);
 }
@@ -149,7 +149,7 @@ TEST_F(CellarTabTest, TabLeavesTheListAndAClickBelowTheRowsKeepsTheSelection)
     const QColor focused = tab.cellargrid->viewport()->grab().toImage().pixelColor(spot);
     QTest::keyClick(tab.cellargrid, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), tab.cellargrid);
-    EXPECT_EQ(tab.selectedbrew(), list[2].get());
+    EXPECT_EQ(tab.selectedbrew(), list[2].id());
     // The selection looks the same without the focus.
     EXPECT_EQ(focused, QColor(40, 100, 200));
     EXPECT_EQ(tab.cellargrid->viewport()->grab().toImage().pixelColor(spot), focused);
@@ -159,12 +159,12 @@ TEST_F(CellarTabTest, TabLeavesTheListAndAClickBelowTheRowsKeepsTheSelection)
     const QPoint below(20, rows->height() - 5);
     QTest::mouseClick(rows, Qt::LeftButton, {}, below);
     QTest::mouseDClick(rows, Qt::LeftButton, {}, below);
-    EXPECT_EQ(tab.selectedbrew(), list[2].get());
+    EXPECT_EQ(tab.selectedbrew(), list[2].id());
     EXPECT_EQ(QApplication::focusWidget(), tab.cellargrid);
 
     const QRect first = tab.cellargrid->visualRect(tab.cellargrid->model()->index(0, 1));
     QTest::mouseClick(rows, Qt::LeftButton, {}, first.center());
-    EXPECT_EQ(tab.selectedbrew(), list[1].get());
+    EXPECT_EQ(tab.selectedbrew(), list[1].id());
 }
 
 TEST_F(CellarTabTest, ALongNameIsCutToLeaveTheDatesInSightAndShownWholeInItsTip)
