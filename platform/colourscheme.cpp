@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -49,40 +50,45 @@ void setfusionstyle()
         QApplication::setStyle(createfusionstyle());
 }
 
+struct RoleColour {
+    QPalette::ColorRole role;
+    QColor colour;
+};
+
+// A palette with every role of every group given: `roles` in all groups,
+// then `disabled` in the disabled group only.
+QPalette filledpalette(
+    const QColor& window, std::initializer_list<RoleColour> roles, std::initializer_list<RoleColour> disabled)
+{
+    QPalette p(window);
+    for (const RoleColour& r : roles)
+        p.setColor(r.role, r.colour);
+    for (const RoleColour& r : disabled)
+        p.setColor(QPalette::Disabled, r.role, r.colour);
+    p.setResolveMask(~QPalette::ResolveMask(0));
+    return p;
+}
+
 } // namespace
 
 QPalette darkpalette()
 {
     const QColor window(53, 53, 53);
-    const QColor base(35, 35, 35);
     const QColor text(232, 232, 232);
     const QColor disabledtext(127, 127, 127);
-    QPalette p(window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-    p.setColor(QPalette::ToolTipBase, QColor(25, 25, 25));
-    p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::BrightText, QColor(255, 110, 110));
-    p.setColor(QPalette::Light, QColor(80, 80, 80));
-    p.setColor(QPalette::Midlight, QColor(66, 66, 66));
-    p.setColor(QPalette::Mid, QColor(40, 40, 40));
-    p.setColor(QPalette::Dark, QColor(30, 30, 30));
-    p.setColor(QPalette::Shadow, QColor(10, 10, 10));
-    p.setColor(QPalette::Link, QColor(110, 170, 255));
-    p.setColor(QPalette::LinkVisited, QColor(190, 140, 255));
-    p.setColor(QPalette::Highlight, QColor(42, 110, 190));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
-        p.setColor(QPalette::Disabled, role, disabledtext);
-    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(80, 80, 80));
-    p.setColor(QPalette::Disabled, QPalette::HighlightedText, disabledtext);
-    p.setResolveMask(~QPalette::ResolveMask(0));
-    return p;
+    return filledpalette(window,
+        { { QPalette::WindowText, text }, { QPalette::Base, QColor(35, 35, 35) },
+            { QPalette::AlternateBase, QColor(45, 45, 45) }, { QPalette::ToolTipBase, QColor(25, 25, 25) },
+            { QPalette::ToolTipText, text }, { QPalette::PlaceholderText, QColor(150, 150, 150) },
+            { QPalette::Text, text }, { QPalette::Button, window }, { QPalette::ButtonText, text },
+            { QPalette::BrightText, QColor(255, 110, 110) }, { QPalette::Light, QColor(80, 80, 80) },
+            { QPalette::Midlight, QColor(66, 66, 66) }, { QPalette::Mid, QColor(40, 40, 40) },
+            { QPalette::Dark, QColor(30, 30, 30) }, { QPalette::Shadow, QColor(10, 10, 10) },
+            { QPalette::Link, QColor(110, 170, 255) }, { QPalette::LinkVisited, QColor(190, 140, 255) },
+            { QPalette::Highlight, QColor(42, 110, 190) }, { QPalette::HighlightedText, Qt::white } },
+        { { QPalette::WindowText, disabledtext }, { QPalette::Text, disabledtext },
+            { QPalette::ButtonText, disabledtext }, { QPalette::Highlight, QColor(80, 80, 80) },
+            { QPalette::HighlightedText, disabledtext } });
 }
 
 QPalette lightpalette()
@@ -91,32 +97,20 @@ QPalette lightpalette()
     // follows a dark desktop theme.
     const QColor window(239, 239, 239);
     const QColor disabledtext(190, 190, 190);
-    QPalette p(window);
-    p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
-    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
-    p.setColor(QPalette::ToolTipText, Qt::black);
-    p.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
-    p.setColor(QPalette::Text, Qt::black);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, Qt::black);
-    p.setColor(QPalette::BrightText, Qt::white);
-    p.setColor(QPalette::Light, Qt::white);
-    p.setColor(QPalette::Midlight, QColor(202, 202, 202));
-    p.setColor(QPalette::Mid, QColor(184, 184, 184));
-    p.setColor(QPalette::Dark, QColor(159, 159, 159));
-    p.setColor(QPalette::Shadow, QColor(118, 118, 118));
-    p.setColor(QPalette::Link, QColor(0, 0, 238));
-    p.setColor(QPalette::LinkVisited, QColor(85, 26, 139));
-    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
-        p.setColor(QPalette::Disabled, role, disabledtext);
-    p.setColor(QPalette::Disabled, QPalette::Base, window);
-    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
-    p.setResolveMask(~QPalette::ResolveMask(0));
-    return p;
+    return filledpalette(window,
+        { { QPalette::WindowText, Qt::black }, { QPalette::Base, Qt::white },
+            { QPalette::AlternateBase, QColor(247, 247, 247) },
+            { QPalette::ToolTipBase, QColor(255, 255, 220) }, { QPalette::ToolTipText, Qt::black },
+            { QPalette::PlaceholderText, QColor(110, 110, 110) }, { QPalette::Text, Qt::black },
+            { QPalette::Button, window }, { QPalette::ButtonText, Qt::black },
+            { QPalette::BrightText, Qt::white }, { QPalette::Light, Qt::white },
+            { QPalette::Midlight, QColor(202, 202, 202) }, { QPalette::Mid, QColor(184, 184, 184) },
+            { QPalette::Dark, QColor(159, 159, 159) }, { QPalette::Shadow, QColor(118, 118, 118) },
+            { QPalette::Link, QColor(0, 0, 238) }, { QPalette::LinkVisited, QColor(85, 26, 139) },
+            { QPalette::Highlight, QColor(48, 140, 198) }, { QPalette::HighlightedText, Qt::white } },
+        { { QPalette::WindowText, disabledtext }, { QPalette::Text, disabledtext },
+            { QPalette::ButtonText, disabledtext }, { QPalette::Base, window },
+            { QPalette::Highlight, QColor(145, 145, 145) } });
 }
 
 void applycolourscheme(ColourScheme scheme)

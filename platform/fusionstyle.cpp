@@ -42,31 +42,20 @@ public:
         // highlight's frame instead.
         if (element == PE_FrameLineEdit && option->state.testFlag(State_Enabled)
             && !option->state.testFlag(State_HasFocus))
-            drawroundedframe(option, painter);
+            drawframe(option, painter, 2);
     }
 
 private:
-    // Over Fusion's own frame, on the same half-pixel lines.
-    static void drawframe(const QStyleOption* option, QPainter* painter)
+    // Over Fusion's own frame, on the same half-pixel lines; `radius`: the
+    // rounding of its corners (a field's outline is rounded by two pixels).
+    static void drawframe(const QStyleOption* option, QPainter* painter, qreal radius = 0)
     {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->translate(0.5, 0.5);
         painter->setPen(framecolour(option->palette));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-        painter->restore();
-    }
-
-    // Over Fusion's outline of a field, which is rounded by two pixels.
-    static void drawroundedframe(const QStyleOption* option, QPainter* painter)
-    {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->translate(0.5, 0.5);
-        painter->setPen(framecolour(option->palette));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(option->rect.adjusted(0, 0, -1, -1), 2, 2);
+        painter->drawRoundedRect(option->rect.adjusted(0, 0, -1, -1), radius, radius);
         painter->restore();
     }
 };
