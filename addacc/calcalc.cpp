@@ -55,7 +55,7 @@ AlcoholResult calcalc(const AlcoholInput& in, bool metricunits, const FormatSett
     if (og >= 0 && !readable(og))
         return { AlcoholResult::clear, {}, outofrange("Original") };
     if (fg >= 0 && !readable(fg))
-        return { AlcoholResult::clear, {}, outofrange("Final") };
+        return { AlcoholResult::clear, {}, outofrange("Final"), true };
     if (og < 0 || fg < 0)
         return { AlcoholResult::clear, {}, {} };
     double fgc = fg;

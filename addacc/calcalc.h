@@ -32,6 +32,7 @@ struct AlcoholResult {
     Action action = clear;
     std::string text; // percent by volume, one decimal
     std::string warning; // why no alcohol is shown; empty: hide the warning
+    bool aboutfinal = false; // the warning is about the final gravity
 };
 
 inline constexpr const char* notgreaterwarning = "Original gravity is not greater than final gravity.";

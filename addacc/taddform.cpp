@@ -24,15 +24,13 @@
 #include "platform/qtext.h"
 #include "platform/readablecolour.h"
 #include "platform/slotguard.h"
+#include "platform/windowroom.h"
 
 namespace {
 
 constexpr int numberwidth = 72;
 constexpr int datewidth = 92;
 constexpr int extractmemodesignheight = 52;
-// What the window's frame and title bar may take of the screen.
-constexpr int framespare = 16;
-constexpr int titlespare = 40;
 
 template <typename W> W* named(W* widget, const char* name)
 {
@@ -45,6 +43,18 @@ QLabel* label(QWidget* parent, const QString& text, const char* name = nullptr)
     auto* l = new QLabel(text, parent);
     if (name)
         l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+// A red warning that keeps its room while hidden, so the fields do not move
+// when it comes and goes.
+QLabel* warninglabel(QWidget* parent, const QString& text, const char* name)
+{
+    QLabel* l = label(parent, text, name);
+    keepreadable(l, Qt::red);
+    QSizePolicy keepplace = l->sizePolicy();
+    keepplace.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(keepplace);
     return l;
 }
 
@@ -178,9 +188,8 @@ void Taddform::fittoscreen()
     const QSize page = page_->sizeHint();
     fieldsarea_->setFixedSize(page);
     const QSize around = sizeHint() - page; // margins and the button row
-    if (const QScreen* screen = this->screen()) {
-        const QSize room
-            = screen->availableGeometry().size() - QSize(framespare, framespare + titlespare) - around;
+    if (screen()) {
+        const QSize room = windowroom(this) - around;
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         QSize area = page;
         if (page.height() > room.height())
@@ -224,11 +233,7 @@ QLayout* Taddform::createleftcolumn()
     bold.setBold(true);
     datedownlabel->setFont(bold);
 
-    gravwarninglabel = label(this, QString::fromUtf8(notgreaterwarning), "gravwarninglabel");
-    keepreadable(gravwarninglabel, Qt::red);
-    QSizePolicy keepplace = gravwarninglabel->sizePolicy();
-    keepplace.setRetainSizeWhenHidden(true);
-    gravwarninglabel->setSizePolicy(keepplace);
+    gravwarninglabel = warninglabel(this, QString::fromUtf8(notgreaterwarning), "gravwarninglabel");
 
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(5);
@@ -350,6 +355,8 @@ QLayout* Taddform::createrightcolumn()
     grid->addWidget(caption(this, tr("Final &gravity"), finalgravityedit), row, 0);
     grid->addLayout(
         withspin(finalgravityedit, finalgravityspin, label(this, tr("(eg 1006 = 1.006)"))), row++, 1);
+    fgwarninglabel = warninglabel(this, QStringLiteral(" "), "fgwarninglabel"); // a line high
+    grid->addWidget(fgwarninglabel, row++, 0, 1, 2);
     grid->addWidget(caption(this, tr("Days fermentation:"), primaryedit), row, 0);
     grid->addLayout(days, row++, 1);
     grid->addWidget(caption(this, tr("Brewing &temp:"), brewtempedit), row, 0);
@@ -365,7 +372,6 @@ QLayout* Taddform::createrightcolumn()
     tasteedit = named(new SpinEdit(35, tastinggroupbox), "tasteedit");
     XButton1 = named(new QToolButton(tastinggroupbox), "XButton1");
     XButton1->setText(QStringLiteral("?"));
-    XButton1->setAutoRaise(true);
     XButton1->setAccessibleName(tr("Help on tasting"));
     auto* tasting = new QGridLayout(tastinggroupbox);
     tasting->setVerticalSpacing(3);

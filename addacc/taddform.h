@@ -119,6 +119,7 @@ public:
     QLabel* Label30;
     QLabel* Label31;
     QLabel* gravwarninglabel;
+    QLabel* fgwarninglabel; // the final gravity's range, under that gravity
     QLabel* fulllabel;
     QGroupBox* additivesgroupbox;
     QGroupBox* tastinggroupbox;

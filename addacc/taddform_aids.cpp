@@ -213,8 +213,11 @@ void Taddform::calcalc()
     const std::string temp = fromqs(brewtempedit->text());
     const std::string priming = fromqs(pskgusededit->text());
     const AlcoholResult result = ::calcalc({ og, fg, temp, priming }, context_.MetricUnits, fs_);
-    gravwarninglabel->setText(toqs(result.warning));
-    gravwarninglabel->setVisible(!result.warning.empty());
+    QLabel* shown = result.aboutfinal ? fgwarninglabel : gravwarninglabel;
+    QLabel* other = result.aboutfinal ? gravwarninglabel : fgwarninglabel;
+    shown->setText(toqs(result.warning));
+    shown->setVisible(!result.warning.empty());
+    other->hide();
     switch (result.action) {
     case AlcoholResult::clear:
         alcedit->setText({});

@@ -82,6 +82,7 @@ void Taddform::FormCreate()
     extractmemo->setlimit(extractsmemolimit);
     acceptedflag_ = brewsugarchanged_ = yeastchanged_ = primingsugarchanged_ = false;
     gravwarninglabel->hide();
+    fgwarninglabel->hide();
 
     const int highest = highestnum(context_.records);
     setunitcaptions();

@@ -83,6 +83,11 @@ QVariant CellarModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return celltext(entry, index.column());
+    case Qt::ToolTipRole:
+        // The columns whose text may be cut short.
+        if (index.column() == namecol || index.column() == dayscol)
+            return celltext(entry, index.column());
+        return {};
     case Qt::ForegroundRole:
         return index.column() == statuscol ? statecolour(entry.state, dark_) : QVariant();
     case Qt::FontRole:

@@ -118,11 +118,13 @@ std::string cellardaystext(const CellarEntry& entry)
     case CellarState::pastbest:
         return daycount(entry.days) + " past";
     case CellarState::ready:
-        return entry.nomaxub ? "ready for " + daycount(entry.days) : "best within " + daycount(entry.days);
+        if (entry.nomaxub)
+            return entry.days == 0 ? "ready from today" : "ready for " + daycount(entry.days);
+        return entry.days == 0 ? "last day at its best" : "best within " + daycount(entry.days);
     case CellarState::conditioning:
         return "ready in " + daycount(entry.days);
     case CellarState::bottled:
-        return "Bottled " + daycount(entry.days) + " ago";
+        return entry.days == 0 ? "Bottled today" : "Bottled " + daycount(entry.days) + " ago";
     case CellarState::fermenting:
         return "In the fermenter, day " + std::to_string(entry.days) + plannedtext(*entry.rec);
     }

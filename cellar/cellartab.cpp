@@ -6,19 +6,21 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "brewlog/brewlogmodel.h"
 #include "cellar/cellarmodel.h"
 #include "platform/qtext.h"
+#include "platform/rowtableview.h"
 
 namespace {
 
 const char* const filternames[cellarstatecount]
     = { "pastbestfilter", "readyfilter", "conditioningfilter", "bottledfilter", "fermentingfilter" };
 const char* const filtercaptions[cellarstatecount]
-    = { "Past its best", "Ready", "Conditioning", "Bottled, no use-by dates", "Fermenting" };
+    = { "Past its best", "Ready", "Conditioning", "Bottled", "Fermenting" };
 
 } // namespace
 
@@ -35,13 +37,15 @@ CellarTab::CellarTab(const FormatSettings& fs, QWidget* parent)
         filters[i] = new QCheckBox(this);
         filters[i]->setObjectName(filternames[i]);
         filters[i]->setChecked(true);
+        if (i == int(CellarState::bottled))
+            filters[i]->setToolTip(tr("Bottled without use-by dates"));
         filterrow->addWidget(filters[i]);
         connect(filters[i], &QCheckBox::clicked, this, &CellarTab::filterClick);
     }
     filterrow->addStretch();
     layout->addLayout(filterrow);
 
-    cellargrid = new QTableView(this);
+    cellargrid = new RowTableView(this);
     cellargrid->setObjectName("cellargrid");
     cellargrid->setAccessibleName(tr("Cellar"));
     cellargrid->setModel(model_);
@@ -54,7 +58,13 @@ CellarTab::CellarTab(const FormatSettings& fs, QWidget* parent)
     cellargrid->verticalHeader()->setDefaultSectionSize(cellargrid->fontMetrics().height() + 8);
     cellargrid->horizontalHeader()->setStretchLastSection(true);
     cellargrid->horizontalHeader()->setHighlightSections(false);
+    // As in the Brews list: Tab leaves the list, a name too long for its
+    // column ends in an ellipsis, and a click below the last row keeps the
+    // selected brew.
+    cellargrid->setTabKeyNavigation(false);
+    cellargrid->setTextElideMode(Qt::ElideRight);
     cellargrid->installEventFilter(this);
+    cellargrid->viewport()->installEventFilter(this);
     connect(cellargrid, &QTableView::doubleClicked, this, &CellarTab::cellargridDblClick);
     layout->addWidget(cellargrid, 1);
 
@@ -119,7 +129,7 @@ void CellarTab::showentries()
             shown.push_back(entry);
     const bool empty = shown.empty();
     model_->setentries(std::move(shown));
-    cellargrid->resizeColumnsToContents();
+    sizecolumns();
 
     if (all_.empty())
         cellarnote->setText(tr("Nothing in the cellar: no brew is bottled or in the fermenter."));
@@ -152,8 +162,28 @@ void CellarTab::cellargridDblClick(const QModelIndex& index)
         emit openbrew(model_->entry(index.row()).id);
 }
 
+// Each column as wide as its texts, but a name no wider than about 22
+// characters of the list's font: the dates stay in sight and a longer name
+// ends in an ellipsis, whole in its tool tip.
+void CellarTab::sizecolumns()
+{
+    cellargrid->resizeColumnsToContents();
+    const int widest = cellargrid->fontMetrics().averageCharWidth() * 22;
+    if (cellargrid->columnWidth(CellarModel::namecol) > widest)
+        cellargrid->setColumnWidth(CellarModel::namecol, widest);
+}
+
 bool CellarTab::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool press
+        = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == cellargrid->viewport() && press) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (!cellargrid->indexAt(click->position().toPoint()).isValid()) {
+            cellargrid->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+    }
     if (watched == cellargrid && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

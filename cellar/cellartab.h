@@ -61,6 +61,7 @@ protected:
 
 private:
     void showentries();
+    void sizecolumns();
     void writefiltercaptions();
     void followpalette();
 

@@ -65,25 +65,23 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     cancelbutton = new QPushButton(tr("&Cancel"), this);
     cancelbutton->setObjectName("cancelbutton");
 
-    // The options in a column, and the parts other pieces of the program add
-    // in a column beside it.
-    auto* layout = new QVBoxLayout;
+    // Two columns of the program's own options, so that the dialog fits a
+    // small screen at a large scaling, and the parts other pieces of the
+    // program add in a column beside them.
+    auto* left = new QVBoxLayout;
+    left->addWidget(pairgroup(tr("Report font size"), smallradiobutton, largeradiobutton, this));
+    left->addWidget(pairgroup(tr("Measures"), metricrb, nonmetricrb, this));
+    auto* right = new QVBoxLayout;
     parts_ = new QVBoxLayout;
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(layout);
-    columns->addLayout(parts_);
-    auto* whole = new QVBoxLayout(this);
-    whole->addLayout(columns);
-    layout->addWidget(pairgroup(tr("Report font size"), smallradiobutton, largeradiobutton, this));
-    layout->addWidget(pairgroup(tr("Measures"), metricrb, nonmetricrb, this));
     QGroupBox* colours = pairgroup(tr("Colours"), desktopcoloursrb, lightcoloursrb, this);
     colours->layout()->addWidget(darkcoloursrb);
-    layout->addWidget(colours);
-    layout->addWidget(hintscheckbox);
+    right->addWidget(colours);
+    right->addWidget(hintscheckbox);
     auto* snapshotrow = new QHBoxLayout;
     snapshotrow->addWidget(snapshotlabel);
     snapshotrow->addWidget(snapshotdaysspin);
-    layout->addLayout(snapshotrow);
+    right->addLayout(snapshotrow);
+    right->addStretch();
     auto* readings = new QGroupBox(tr("Fermentation readings"), this);
     auto* readingscolumn = new QVBoxLayout(readings);
     auto* stablerow = new QHBoxLayout;
@@ -91,14 +89,20 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     stablerow->addWidget(stabledaysspin);
     readingscolumn->addLayout(stablerow);
     readingscolumn->addWidget(platocheckbox);
-    layout->addWidget(readings);
-    layout->addStretch();
+    left->addWidget(readings);
+    left->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    columns->addLayout(parts_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button2);
     buttons->addWidget(cancelbutton);
-    whole->addLayout(buttons);
-    whole->setSizeConstraint(QLayout::SetFixedSize);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     (current.FontSize == smallfontsize ? smallradiobutton : largeradiobutton)->setChecked(true);
     (current.MetricUnits ? metricrb : nonmetricrb)->setChecked(true);

@@ -1,6 +1,10 @@
-// samplebrews: writes a data file of a dozen brews as a brewer might have
-// logged them, for the screenshots of the README.
+// samplebrews: writes a data file of a year of brews as a brewer might have
+// logged them, for the screenshots of the README. The year ends on the day
+// the tool runs, so the Cellar tab always has brews in the fermenter, some
+// conditioning, some ready and one past its best.
 //   samplebrews OUTPUT
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -13,49 +17,69 @@ struct Sample {
     const char* kit;
     const char* batchname;
     BrewKind kind;
-    int month, day; // date down in 2026
+    int daysago; // date down, days before today
     int og, fg;
-    double alc;
-    int taste;
+    double temp; // brewing temperature, degrees Celsius
+    int primary, secondary; // days of fermentation
+    int keep; // days from bottling to the max use-by date
+    int taste; // out of 35; 0 when not tasted yet
 };
 
 const Sample samples[] = {
-    { "Coopers Lager", "New Year lager", kindKit, 1, 4, 1038, 1008, 4.0, 24 },
-    { "Muntons Gold Old Conkerwood", "Winter warmer", kindKit, 1, 25, 1046, 1012, 4.5, 29 },
-    { "Youngs American IPA", "Hop garden IPA", kindModifiedKit, 2, 14, 1052, 1010, 5.6, 31 },
-    { "Wherry Bitter", "Sunday bitter", kindKit, 3, 8, 1044, 1011, 4.4, 28 },
-    { "Light spraymalt and Cascade", "Cascade pale", kindExtract, 3, 29, 1048, 1010, 5.1, 30 },
-    { "Coopers Irish Stout", "St Patrick's stout", kindKit, 4, 19, 1042, 1012, 4.0, 27 },
-    { "Mangrove Jack's Craft Pilsner", "Garden pilsner", kindKit, 5, 10, 1040, 1008, 4.3, 26 },
-    { "Wherry Bitter", "Second Wherry", kindModifiedKit, 6, 7, 1045, 1010, 4.7, 30 },
-    { "Muntons Wheat Beer", "Midsummer wheat", kindKit, 6, 28, 1044, 1011, 4.4, 25 },
-    { "Dark spraymalt and Fuggles", "Harvest porter", kindExtract, 8, 16, 1054, 1016, 5.0, 32 },
-    { "Youngs Harvest Cider", "Orchard cider", kindKit, 9, 20, 1050, 1000, 6.6, 24 },
-    { "Coopers Lager", "Christmas lager", kindModifiedKit, 11, 1, 1042, 1008, 4.5, 0 },
+    { "Coopers Lager", "New Year lager", kindKit, 362, 1038, 1008, 18.5, 8, 14, 150, 24 },
+    { "Muntons Gold Old Conkerwood", "Winter warmer", kindKit, 344, 1046, 1012, 19.0, 9, 14, 240, 29 },
+    { "Youngs American IPA", "Hop garden IPA", kindModifiedKit, 325, 1052, 1010, 19.5, 10, 14, 180, 31 },
+    { "Wherry Bitter", "Sunday bitter", kindKit, 303, 1044, 1011, 20.0, 7, 14, 180, 28 },
+    { "Light spraymalt and Cascade", "Cascade pale", kindExtract, 289, 1048, 1010, 19.0, 9, 10, 280, 30 },
+    { "Coopers Irish Stout", "St Patrick's stout", kindKit, 270, 1042, 1012, 20.5, 8, 14, 300, 27 },
+    { "Mangrove Jack's Craft Pilsner", "Garden pilsner", kindKit, 251, 1040, 1008, 14.0, 12, 21, 240, 26 },
+    { "Wherry Bitter", "Second Wherry", kindModifiedKit, 232, 1045, 1010, 20.0, 7, 14, 230, 30 },
+    { "Muntons Wheat Beer", "Midsummer wheat", kindKit, 214, 1044, 1011, 21.5, 6, 7, 220, 25 },
+    { "Bulldog Bohemian Pilsner", "Lazy lager", kindKit, 198, 1041, 1009, 15.0, 12, 21, 220, 27 },
+    { "Dark spraymalt and Fuggles", "Harvest porter", kindExtract, 181, 1054, 1016, 19.5, 10, 14, 320, 32 },
+    { "Youngs Harvest Cider", "Orchard cider", kindKit, 160, 1050, 1000, 18.0, 14, 14, 360, 24 },
+    { "St Peter's Golden Ale", "Golden ale", kindKit, 142, 1042, 1010, 20.0, 8, 14, 180, 29 },
+    { "Coopers Real Ale", "Bonfire ale", kindModifiedKit, 121, 1046, 1011, 19.0, 9, 14, 210, 30 },
+    { "Festival Razorback IPA", "Razorback IPA", kindKit, 98, 1056, 1012, 19.5, 10, 14, 180, 0 },
+    { "Light spraymalt and Citra", "Citra pale", kindExtract, 77, 1050, 1011, 19.0, 9, 14, 200, 0 },
+    { "Black Rock Nut Brown", "Chestnut brown", kindKit, 40, 1044, 1012, 20.0, 8, 14, 240, 0 },
+    { "Coopers Lager", "Christmas lager", kindModifiedKit, 34, 1042, 1008, 16.0, 10, 14, 200, 0 },
+    { "Muntons Gold Imperial Stout", "Winter stout", kindKit, 9, 1058, 0, 20.5, 10, 14, 360, 0 },
+    { "Brewferm Grand Cru", "Belgian blonde", kindKit, 3, 1060, 0, 21.0, 12, 14, 360, 0 },
 };
 
-BrewFields brew(const Sample& s, int number)
+TDateTime today()
+{
+    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    const std::chrono::year_month_day date { days };
+    return encodedate(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
+}
+
+BrewFields brew(const Sample& s, int number, TDateTime now)
 {
     BrewFields f;
     f.num = number;
     f.kit = s.kit;
     f.batchname = s.batchname;
     f.recordtype = s.kind;
-    f.down = encodedate(2026, s.month, s.day);
-    f.days1 = 10;
-    f.days2 = 4;
-    f.bottled = f.down + f.days1 + f.days2;
+    f.down = now - s.daysago;
+    f.days1 = s.primary;
+    f.days2 = s.secondary;
     f.origgrav = s.og;
-    f.finalgrav = s.fg;
-    f.alc = s.alc;
     f.brewsugar = s.kind == kindExtract ? "" : "Brewing sugar";
     f.kgused = s.kind == kindExtract ? -10000.0 : 1.0;
     f.water = 23;
     f.yeast = s.kind == kindKit ? "Kit yeast" : "Safale US-05";
-    f.primingsugar = "Carbonation drops";
-    f.brewtemp = 20;
-    f.minub = f.bottled + 14;
-    f.maxub = f.bottled + 180;
+    f.brewtemp = s.temp;
+    const TDateTime bottled = f.down + s.primary + s.secondary;
+    if (bottled <= now) { // still in the fermenter otherwise
+        f.bottled = bottled;
+        f.finalgrav = s.fg;
+        f.alc = std::round(((s.og - s.fg) / 7.5 + 0.4) * 10) / 10;
+        f.primingsugar = "Carbonation drops";
+        f.minub = bottled + 21;
+        f.maxub = bottled + s.keep;
+    }
     f.taste = s.taste;
     f.appearance = s.taste ? 6 : 0;
     f.aroma = s.taste ? 6 : 0;
@@ -72,8 +96,9 @@ int main(int argc, char* argv[])
     }
     RecordList list;
     int number = 1;
+    const TDateTime now = today();
     for (const Sample& s : samples)
-        createnewrec(list, brew(s, number++));
+        createnewrec(list, brew(s, number++, now));
     const SaveResult saved
         = DataFile(argv[1]).save(list, "Carbonation drops\r\nSteriliser\r\nTwo packs of Safale US-05", false);
     if (saved.status.isok())

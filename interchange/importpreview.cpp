@@ -129,7 +129,7 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
     case colfg:
         return tr("FG");
     case colproblems:
-        return tr("Could not be read");
+        return tr("Notes");
     }
     return {};
 }

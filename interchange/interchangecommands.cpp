@@ -2,17 +2,16 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 
 #include "base/messages.h"
-#include "base/paths.h"
 #include "interchange/beerxmlwriter.h"
 #include "interchange/importfile.h"
 #include "interchange/importpreview.h"
 #include "mainform/tform1.h"
 #include "platform/busycursor.h"
+#include "platform/dialogfolder.h"
 #include "platform/qtext.h"
 
 namespace {
@@ -22,12 +21,6 @@ QAction* makeaction(QObject* owner, const char* name, const QString& caption)
     auto* action = new QAction(caption, owner);
     action->setObjectName(name);
     return action;
-}
-
-// The folder the data file is in: where the file dialogs start.
-QString datafolder(const TForm1& window)
-{
-    return QFileInfo(toqs(window.datafilename())).absolutePath();
 }
 
 std::string brewcount(std::size_t count)
@@ -44,7 +37,7 @@ InterchangeCommands::InterchangeCommands(TForm1& window, Messages& messages, con
     , fs_(fs)
 {
     const MainCommands& c = window.commands();
-    Importbrews1 = makeaction(&window, "Importbrews1", tr("Import brews..."));
+    Importbrews1 = makeaction(&window, "Importbrews1", tr("&Import brews..."));
     QAction* first = c.filemenu->actions().value(0);
     c.filemenu->insertAction(first, Importbrews1);
     c.filemenu->insertSeparator(first)->setObjectName("Nimport");
@@ -78,8 +71,8 @@ void InterchangeCommands::beerxmlitemClick()
     }
     if (brews.empty())
         brews = brewpointers(records);
-    const QString chosen = QFileDialog::getSaveFileName(&window_, tr("Export as BeerXML file"),
-        datafolder(window_) + "/malvora.xml", tr("BeerXML files (*.xml *.XML)"));
+    const QString chosen = choosesavefile(
+        &window_, tr("Export as BeerXML file"), "malvora.xml", tr("BeerXML files (*.xml *.XML)"));
     if (chosen.isEmpty())
         return;
     const std::string path = beerxmlfilename(fromqs(chosen));
@@ -93,13 +86,13 @@ void InterchangeCommands::beerxmlitemClick()
         messages_.showmsg("Could not write the BeerXML file \"" + path + "\".", error);
         return;
     }
-    window_.setstatustext(tr("%1 exported to %2").arg(toqs(brewcount(brews.size())), toqs(path)));
+    window_.setstatustext(tr("   %1 exported to %2").arg(toqs(brewcount(brews.size())), toqs(path)));
 }
 
 void InterchangeCommands::Importbrews1Click()
 {
-    const QString chosen = QFileDialog::getOpenFileName(&window_, tr("Import brews"), datafolder(window_),
-        tr("BeerXML or CSV files (*.xml *.XML *.csv *.CSV);;All files (*)"));
+    const QString chosen = chooseopenfile(
+        &window_, tr("Import brews"), tr("BeerXML or CSV files (*.xml *.XML *.csv *.CSV);;All files (*)"));
     if (chosen.isEmpty())
         return;
     const std::string path = fromqs(chosen);
@@ -128,5 +121,5 @@ void InterchangeCommands::Importbrews1Click()
             added.push_back(std::move(planned.brew.fields));
         }
     window_.addbrews(added);
-    window_.setstatustext(tr("%1 imported").arg(toqs(brewcount(added.size()))));
+    window_.setstatustext(tr("   %1 imported").arg(toqs(brewcount(added.size()))));
 }

@@ -30,9 +30,9 @@ QAction* makeaction(
 
 void makeactions(QMainWindow& w, MainCommands& c)
 {
-    c.Properties1 = makeaction(&w, "Properties1", tr("File Properties"));
-    c.Options1 = makeaction(&w, "Options1", tr("Options"));
-    c.Exit1 = makeaction(&w, "Exit1", tr("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    c.Properties1 = makeaction(&w, "Properties1", tr("File &Properties"));
+    c.Options1 = makeaction(&w, "Options1", tr("&Options"));
+    c.Exit1 = makeaction(&w, "Exit1", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     c.Addaccount1
         = makeaction(&w, "Addaccount1", tr("Add a brew record"), QKeySequence(Qt::CTRL | Qt::Key_A));
     c.Editaccount1
@@ -48,7 +48,7 @@ void makeactions(QMainWindow& w, MainCommands& c)
     c.Seeallcolumns1 = makeaction(&w, "Seeallcolumns1", tr("See all columns"));
     c.Seeallcolumns1->setToolTip(tr("Fit all columns to the width of the window"));
     c.Minimize1 = makeaction(&w, "Minimize1", tr("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    c.Statistics1 = makeaction(&w, "Statistics1", tr("Statistics"));
+    c.Statistics1 = makeaction(&w, "Statistics1", tr("&Statistics"));
     c.Statistics1->setToolTip(tr("The history of your brews in charts"));
     c.Contents1 = makeaction(&w, "Contents1", tr("Contents"), QKeySequence(Qt::Key_F1));
     c.AboutKeystave = makeaction(&w, "AboutKeystave", tr("About this program"));

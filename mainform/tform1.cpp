@@ -30,6 +30,7 @@
 #include "mainform/windowfit.h"
 #include "platform/qtext.h"
 #include "platform/shell.h"
+#include "platform/windowroom.h"
 #include "readings/readingscommands.h"
 
 namespace {
@@ -222,10 +223,11 @@ void TForm1::fitonscreen(const ScreenRect& wanted)
         const ScreenRect rect { area.x(), area.y(), area.width(), area.height() };
         screens.insert(screen == primary ? screens.begin() : screens.end(), rect);
     }
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    const int framewidth = frame.width() - inner.width();
-    const int frameheight = frame.height() - inner.height();
+    // Until the window manager has framed the window, room is left for a
+    // title bar of a usual height; the frame's sides are thin.
+    const QSize measured = frameGeometry().size() - geometry().size();
+    const int framewidth = measured.width();
+    const int frameheight = measured.height() > 0 ? measured.height() : framespare + titlespare;
     auto grown = [](int size, int by) { return size > INT_MAX - by ? INT_MAX : size + by; };
     const ScreenRect fitted = fitwindow(
         { wanted.x, wanted.y, grown(wanted.width, framewidth), grown(wanted.height, frameheight) }, screens,

@@ -42,7 +42,8 @@ void TForm1::showcellarsummary()
     pc_->setTabText(index, toqs(cellartablabel(summary)));
     pc_->setTabToolTip(index, toqs(cellartooltip(summary)));
     if (pc_->currentWidget() == cellarsheet_)
-        setstatustext(tr("   %1 brews in the cellar").arg(summary.total));
+        setstatustext(summary.total == 1 ? tr("   1 brew in the cellar")
+                                         : tr("   %1 brews in the cellar").arg(summary.total));
 }
 
 int TForm1::positionof(BrewId id) const
@@ -56,6 +57,7 @@ void TForm1::Statistics1Click()
     if (!statistics_) {
         statistics_ = new StatisticsForm(formatsettings_, messages_, this);
         statistics_->watch(*brewmodel_, [this] { return settings_.MetricUnits; });
+        statistics_->placeover(this);
     }
     statistics_->show();
     statistics_->raise();

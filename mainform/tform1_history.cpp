@@ -35,7 +35,7 @@ void TForm1::createhistory()
     commands_.editmenu->insertAction(commands_.Addaccount1, redo);
     commands_.editmenu->insertSeparator(commands_.Addaccount1)->setObjectName("Nundo");
 
-    auto* restore = new QAction(tr("Restore from backup..."), this);
+    auto* restore = new QAction(tr("&Restore from backup..."), this);
     restore->setObjectName("Restore1");
     const QList<QAction*> items = commands_.filemenu->actions();
     const qsizetype options = items.indexOf(commands_.Options1);

@@ -36,7 +36,7 @@ Qt::Alignment qtalignment(const TFormatOptions& format)
 }
 
 TSortGrid::TSortGrid(QWidget* parent)
-    : QTableView(parent)
+    : RowTableView(parent)
 {
     m_model = new TSortGridModel(this);
     m_header = new TSortGridHeader(this);
@@ -278,13 +278,13 @@ void TSortGrid::keyboardSearch(const QString& search)
 // the row the commands act on.
 void TSortGrid::mousePressEvent(QMouseEvent* event)
 {
-    QTableView::mousePressEvent(event);
+    RowTableView::mousePressEvent(event);
     keepSelection();
 }
 
 void TSortGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    QTableView::mouseReleaseEvent(event);
+    RowTableView::mouseReleaseEvent(event);
     keepSelection();
     emit MouseUp(event->button(), event->position().toPoint());
 }

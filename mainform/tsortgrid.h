@@ -15,12 +15,12 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <QTableView>
 
 #include <functional>
 
 #include "base/formatsettings.h"
 #include "mainform/gridsort.h"
+#include "platform/rowtableview.h"
 
 class TSortGridModel;
 class TSortGridHeader;
@@ -45,7 +45,7 @@ struct TFormatOptions {
 // The Qt alignment flags of a cell format.
 Qt::Alignment qtalignment(const TFormatOptions& format);
 
-class TSortGrid : public QTableView {
+class TSortGrid : public RowTableView {
     Q_OBJECT
 public:
     explicit TSortGrid(QWidget* parent = nullptr);

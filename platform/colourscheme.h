@@ -15,3 +15,6 @@ void applycolourscheme(ColourScheme scheme);
 // The dark palette: light text on dark grey, every colour role filled so that
 // no light-palette colour is left to show through.
 QPalette darkpalette();
+// The light palette, with every role filled so that a dark desktop's colours
+// do not show through.
+QPalette lightpalette();

@@ -1,5 +1,6 @@
-// The style of the program's own colour schemes: Qt's Fusion, with the frame
-// of a check box drawn so that it shows. Fusion frames a check box in a shade
+// The style of the program's own colour schemes, and of a desktop that gives
+// the program Fusion: Qt's Fusion, with the frames of a check box and of a
+// text field drawn so that they show. Fusion frames a check box in a shade
 // of the window colour, which on a dark palette is nearly the colour of a
 // list's rows (an unchecked box there was all but invisible) and on a light
 // one a pale grey on white.
@@ -7,7 +8,8 @@
 
 class QStyle;
 
-// A new Fusion style with readable check box frames; the caller owns it.
+// A new Fusion style with readable check box and field frames; the caller
+// owns it.
 QStyle* createfusionstyle();
 
 // True when the application's style is one made by createfusionstyle().

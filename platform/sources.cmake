@@ -15,10 +15,12 @@ list(APPEND MALVORA_UI_SOURCES
   platform/qtmessages.cpp
   platform/qtclock.cpp
   platform/readablecolour.cpp
+  platform/rowtableview.cpp
   platform/guardedapplication.cpp
   platform/slotguard.cpp
   platform/colourscheme.cpp
   platform/fusionstyle.cpp
+  platform/dialogfolder.cpp
   platform/digitvalidator.cpp
   platform/linklabel.cpp
   platform/qtsettingsstore.cpp
@@ -28,4 +30,5 @@ list(APPEND MALVORA_UI_SOURCES
   platform/systemlocale.cpp
   platform/terminationsignals.cpp
   platform/themeicons.cpp
+  platform/windowroom.cpp
 )

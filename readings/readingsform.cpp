@@ -272,9 +272,9 @@ void ReadingsForm::usefgbuttonClick()
 
 void ReadingsForm::Savechartas1Click()
 {
-    const QString name = choosechartname(this, tr("Fermentation %1.png").arg(brew_.key.num));
-    if (!name.isEmpty())
-        savechart(name);
+    const ChartFile file = choosechartname(this, tr("Fermentation %1.png").arg(brew_.key.num));
+    if (!file.name.isEmpty())
+        savechart(withextension(file.name, file.svg));
 }
 
 bool ReadingsForm::savechart(const QString& path)

@@ -44,7 +44,7 @@ public:
     // Puts a final gravity (whole points) into the brew; the main window sets it.
     std::function<void(int finalgrav)> usefinalgravity;
     // Asks for the file the chart is saved to; tests replace it.
-    std::function<QString(QWidget* owner, const QString& proposed)> choosechartname;
+    std::function<ChartFile(QWidget* owner, const QString& proposed)> choosechartname;
 
     QTableView* readingsgrid = nullptr;
     ReadingsChart* chart = nullptr;

@@ -1,12 +1,12 @@
 #include "reports/reportrun.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 
 #include "base/paths.h"
 #include "base/showstatus.h"
 #include "dialogs/tscreenmessage.h"
 #include "platform/busycursor.h"
+#include "platform/dialogfolder.h"
 #include "platform/qtext.h"
 #include "platform/shell.h"
 #include "reports/csvexport.h"
@@ -23,8 +23,7 @@ bool shownotice(QWidget* owner)
 
 QString asksavename(QWidget* owner, const QString& proposed)
 {
-    return QFileDialog::getSaveFileName(owner, QString(), proposed, QObject::tr("CSV files (*.csv *.CSV)"),
-        nullptr, QFileDialog::DontConfirmOverwrite);
+    return choosesavefile(owner, QString(), proposed, QObject::tr("CSV files (*.csv *.CSV)"), nullptr, false);
 }
 
 } // namespace
@@ -59,7 +58,7 @@ void ReportRunner::showrepmessage(bool& ShowReportMessage)
 
 void ReportRunner::exportcsv(const RecordList& records, const FormatSettings& fs)
 {
-    const QString chosen = choosecsvname(owner_, toqs(makefullname("", csvdefaultname)));
+    const QString chosen = choosecsvname(owner_, toqs(csvdefaultname));
     if (chosen.isEmpty())
         return;
     const std::string path = csvfilename(fromqs(chosen));

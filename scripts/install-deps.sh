@@ -12,8 +12,8 @@ packages=(
   dpkg-dev file desktop-file-utils appstream lintian man-db
   # The fuzz targets: clang with its libFuzzer and sanitizer run-time
   clang libclang-rt-dev
-  # The README's screenshot, made under a virtual X server
-  xvfb xauth imagemagick xdotool
+  # The README's screenshots, made under a virtual X server with a window manager
+  xvfb xauth imagemagick xdotool openbox
 )
 if [ "${1:-}" = windows ]; then
   packages=(g++-mingw-w64-x86-64 wine wine64 googletest cmake ninja-build)

@@ -12,6 +12,7 @@
 #include "dialogs/fileproperties.h"
 #include "mainform/brewrows.h"
 #include "platform/qtext.h"
+#include "platform/windowroom.h"
 #include "records/datafile.h"
 
 namespace {
@@ -88,6 +89,7 @@ void RestoreDialog::createcontrols()
     column->addWidget(brewpreview, 3);
     column->addLayout(buttons);
     resize(620, 520);
+    fitover(this, parentWidget());
 }
 
 void RestoreDialog::filllist()

@@ -1,17 +1,28 @@
 #include "statistics/chartfile.h"
 
-#include <QFileDialog>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QtCharts/QChartView>
 
 #include "base/messages.h"
+#include "platform/dialogfolder.h"
 #include "platform/qtext.h"
 
-QString askchartname(QWidget* owner, const QString& proposed)
+ChartFile askchartname(QWidget* owner, const QString& proposed)
 {
-    return QFileDialog::getSaveFileName(
-        owner, QObject::tr("Save chart as"), proposed, QObject::tr("PNG image (*.png);;SVG image (*.svg)"));
+    const QString svgfilter = QObject::tr("SVG image (*.svg)");
+    QString filter;
+    const QString name = choosesavefile(owner, QObject::tr("Save chart as"), proposed,
+        QObject::tr("PNG image (*.png)") + ";;" + svgfilter, &filter);
+    return { name, filter == svgfilter };
+}
+
+QString withextension(QString name, bool svg)
+{
+    for (const char* other : { ".png", ".svg" })
+        if (name.endsWith(other, Qt::CaseInsensitive))
+            name.chop(4);
+    return name + (svg ? ".svg" : ".png");
 }
 
 namespace {
@@ -22,10 +33,14 @@ bool writesvg(QChartView* view, const QString& path)
     svg.setFileName(path);
     svg.setSize(view->size());
     svg.setViewBox(view->rect());
+    // Text keeps the size it has on the screen, and the chart's rounded
+    // corners show the window's colour as they do there.
+    svg.setResolution(view->logicalDpiX());
     svg.setTitle(view->chart()->title());
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
+    painter.fillRect(view->rect(), view->palette().color(view->backgroundRole()));
     view->render(&painter);
     return painter.end();
 }

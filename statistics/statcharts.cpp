@@ -1,18 +1,13 @@
 #include "statistics/statcharts.h"
 
-#include <QCursor>
-#include <QDate>
-#include <QDateTime>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
-#include <QToolTip>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
-#include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QHorizontalBarSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
@@ -25,15 +20,21 @@
 #include "base/formatsettings.h"
 #include "cellar/cellarstatus.h"
 #include "platform/qtext.h"
+#include "statistics/chartcallout.h"
+#include "statistics/chartscales.h"
 
 namespace {
 
-void showtip(const QString& text, bool state)
+// Shows `text` beside `anchor` (chart coordinates) while `state` holds.
+void callout(QChart* chart, const QString& text, const QPointF& anchor, bool state)
 {
+    ChartCallout* box = calloutof(chart);
+    if (!box)
+        return;
     if (state)
-        QToolTip::showText(QCursor::pos(), text);
+        box->showat(text, anchor);
     else
-        QToolTip::hideText();
+        box->hide();
 }
 
 QChart* newchart(const QString& title, const ChartLook& look)
@@ -43,6 +44,7 @@ QChart* newchart(const QString& title, const ChartLook& look)
     chart->setTitle(title);
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
+    new ChartCallout(chart);
     return chart;
 }
 
@@ -81,36 +83,35 @@ QString monthname(int month)
     return QLocale::c().standaloneMonthName(month, QLocale::LongFormat);
 }
 
-// Year labels for the bars: a span per year, or per several years when there
-// are too many years to write every one.
-QCategoryAxis* yearaxis(const std::vector<PeriodCount>& periods)
+QString shortmonthname(int month)
+{
+    return QLocale::c().standaloneMonthName(month, QLocale::ShortFormat);
+}
+
+// Labels under the bars: months, quarters, half years or years as the span
+// of the history leaves room for them.
+QCategoryAxis* periodaxis(const std::vector<PeriodCount>& periods, int room)
 {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     axis->setStartValue(-0.5);
-    axis->setRange(-0.5, double(periods.size()) - 0.5);
-    const int years = periods.back().year - periods.front().year + 1;
-    int step = 1;
-    for (const int s : { 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000 })
-        if ((step = s) * 24 >= years)
-            break;
-    for (std::size_t i = 0; i < periods.size();) {
-        const int first = periods[i].year;
-        std::size_t end = i;
-        while (end < periods.size() && periods[end].year < first - (first % step) + step)
-            ++end;
-        axis->append(QString::number(first), double(end) - 0.5);
-        i = end;
+    // The last label is drawn only when its span ends inside the range.
+    axis->setRange(-0.5, double(periods.size()) - 0.5 + 1e-9);
+    for (const PeriodLabel& label : periodlabels(periods, room)) {
+        QString text = QString::number(label.year);
+        if (label.month != 0)
+            text = label.withyear ? shortmonthname(label.month) + " " + text : shortmonthname(label.month);
+        axis->append(text, double(label.end) - 0.5);
     }
-    axis->setTitleText(
-        periods.front().month == 0 ? QObject::tr("Year") : QObject::tr("Month (years marked)"));
+    axis->setTitleText(periods.front().month == 0 ? QObject::tr("Year") : QObject::tr("Month"));
     return axis;
 }
 
-// Horizontal bars with the first item at the top.
+// Horizontal bars with the first item at the top; `labelled` writes each
+// bar's value beyond its end.
 template <typename Item, typename Value>
 QChart* rankedchart(const QString& title, const QString& valuetitle, const std::vector<Item>& items,
-    Value value, QString (*tip)(const Item&), const ChartLook& look)
+    Value value, QString (*tip)(const Item&), bool labelled, const ChartLook& look)
 {
     if (items.empty())
         return nullptr;
@@ -135,12 +136,20 @@ QChart* rankedchart(const QString& title, const QString& valuetitle, const std::
     chart->addAxis(kitaxis, Qt::AlignLeft);
     series->attachAxis(values);
     series->attachAxis(kitaxis);
+    if (labelled) {
+        series->setLabelsVisible(true);
+        series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        set->setLabelColor(chart->titleBrush().color());
+        most *= 1.12; // room for the longest bar's label
+    }
     wholeticks(values, 0, most);
     const std::size_t count = items.size();
-    QObject::connect(set, &QBarSet::hovered, chart, [items, tip, count](bool state, int index) {
-        if (index >= 0 && std::size_t(index) < count)
-            showtip(tip(items[count - 1 - std::size_t(index)]), state);
-    });
+    QObject::connect(
+        set, &QBarSet::hovered, chart, [chart, series, set, items, tip, count](bool state, int index) {
+            if (index >= 0 && std::size_t(index) < count)
+                callout(chart, tip(items[count - 1 - std::size_t(index)]),
+                    chart->mapToPosition(QPointF(set->at(index), index), series), state);
+        });
     return chart;
 }
 
@@ -170,15 +179,10 @@ QImage dotimage(const QColor& colour, int size)
     return image;
 }
 
-qint64 msecsofday(double day)
-{
-    const QDate date = QDate(1899, 12, 30).addDays(qint64(day));
-    return QDateTime(date, QTime(12, 0)).toMSecsSinceEpoch();
-}
-
-// A scatter chart whose points show their brew when hovered.
+// A scatter chart whose points show their brew when hovered. The value axis
+// leaves a margin around the points, so none is cut at an edge.
 QChart* pointchart(const QString& title, const std::vector<BrewPoint>& points, QAbstractAxis* x,
-    QValueAxis* y, bool datex, std::function<QString(const BrewPoint&)> value, const ChartLook& look)
+    QValueAxis* y, std::function<QString(const BrewPoint&)> value, const ChartLook& look)
 {
     if (points.empty()) {
         delete x;
@@ -193,7 +197,7 @@ QChart* pointchart(const QString& title, const std::vector<BrewPoint>& points, Q
     xy.reserve(qsizetype(points.size()));
     double low = points.front().y, high = low;
     for (const BrewPoint& p : points) {
-        xy.append(QPointF(datex ? double(msecsofday(p.x)) : p.x, p.y));
+        xy.append(QPointF(p.x, p.y));
         low = std::min(low, p.y);
         high = std::max(high, p.y);
     }
@@ -202,18 +206,39 @@ QChart* pointchart(const QString& title, const std::vector<BrewPoint>& points, Q
     // Drawn as one image per point rather than an item per point, so that
     // thousands of points stay quick.
     series->setLightMarker(dotimage(series->color(), 7));
-    const double margin = std::max(0.5, (high - low) * 0.05);
+    const double margin = std::max(0.5, (high - low) * 0.06);
     y->setRange(low - margin, high + margin);
     y->applyNiceNumbers();
-    QObject::connect(
-        series, &QScatterSeries::hovered, chart, [points, xy, value](const QPointF& at, bool state) {
+    QObject::connect(series, &QScatterSeries::hovered, chart,
+        [chart, series, points, xy, value](const QPointF& at, bool state) {
             const auto found = std::find(xy.begin(), xy.end(), at);
-            if (found != xy.end())
-                showtip(pointtip(points[std::size_t(found - xy.begin())],
-                            value(points[std::size_t(found - xy.begin())])),
-                    state);
+            if (found != xy.end()) {
+                const BrewPoint& point = points[std::size_t(found - xy.begin())];
+                callout(chart, pointtip(point, value(point)), chart->mapToPosition(at, series), state);
+            }
         });
     return chart;
+}
+
+// A time axis over day counts with a margin on either side and ticks in
+// even steps of years or months.
+QCategoryAxis* dateaxis(const std::vector<BrewPoint>& points, int room)
+{
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    if (points.empty())
+        return axis;
+    const auto [first, last] = std::minmax_element(
+        points.begin(), points.end(), [](const BrewPoint& a, const BrewPoint& b) { return a.x < b.x; });
+    const double margin = std::max(15.0, (last->x - first->x) * 0.04);
+    const double low = first->x - margin, high = last->x + margin;
+    axis->setStartValue(low);
+    axis->setRange(low, high);
+    for (const DateTick& tick : dateticks(low, high, room)) {
+        const QString year = QString::number(tick.year);
+        axis->append(tick.month == 0 ? year : shortmonthname(tick.month) + " " + year, tick.day);
+    }
+    return axis;
 }
 
 } // namespace
@@ -252,25 +277,26 @@ QChart* periodschart(const std::vector<PeriodCount>& periods, const ChartLook& l
     series->append(set);
     series->setBarWidth(0.8);
     auto* counts = valueaxis(QObject::tr("Brews"));
-    attach(chart, series, yearaxis(periods), counts);
+    attach(chart, series, periodaxis(periods, look.labelroom), counts);
     wholeticks(counts, 0, most);
-    QObject::connect(set, &QBarSet::hovered, chart, [periods](bool state, int index) {
-        if (index >= 0 && std::size_t(index) < periods.size())
-            showtip(periodtip(periods[std::size_t(index)]), state);
+    QObject::connect(set, &QBarSet::hovered, chart, [chart, series, periods](bool state, int index) {
+        if (index >= 0 && std::size_t(index) < periods.size()) {
+            const PeriodCount& period = periods[std::size_t(index)];
+            callout(
+                chart, periodtip(period), chart->mapToPosition(QPointF(index, period.count), series), state);
+        }
     });
     return chart;
 }
 
 QChart* alcoholchart(const std::vector<BrewPoint>& points, const ChartLook& look)
 {
-    auto* dates = new QDateTimeAxis;
-    dates->setFormat("yyyy");
+    QCategoryAxis* dates = dateaxis(points, look.labelroom);
     dates->setTitleText(QObject::tr("Date down"));
-    dates->setTickCount(8);
     const FormatSettings& fs = look.fs;
     return pointchart(
         QObject::tr("Alcohol by volume over time"), points, dates,
-        valueaxis(QObject::tr("Alcohol (% by volume)"), "%.1f"), true,
+        valueaxis(QObject::tr("Alcohol (% by volume)"), "%.1f"),
         [&fs](const BrewPoint& p) {
             return toqs(formatfixed(p.y, 1, fs)) + " % " + QObject::tr("on") + " "
                 + toqs(formatdate(p.x, fs));
@@ -282,7 +308,7 @@ QChart* kitschart(const std::vector<KitCount>& kits, const ChartLook& look)
 {
     return rankedchart(
         QObject::tr("The kits used most"), QObject::tr("Brews"), kits,
-        [](const KitCount& kit) { return kit.count; }, &kittip, look);
+        [](const KitCount& kit) { return kit.count; }, &kittip, true, look);
 }
 
 QChart* scoreschart(const std::vector<KitScore>& scores, const ChartLook& look)
@@ -290,7 +316,7 @@ QChart* scoreschart(const std::vector<KitScore>& scores, const ChartLook& look)
     QChart* chart = rankedchart(
         QObject::tr("Average tasting score per kit (kits tasted at least twice)"),
         QObject::tr("Average score (out of %1)").arg(fullscore), scores,
-        [](const KitScore& score) { return score.average; }, &scoretip, look);
+        [](const KitScore& score) { return score.average; }, &scoretip, false, look);
     if (chart)
         for (QAbstractAxis* axis : chart->axes(Qt::Horizontal))
             if (auto* values = qobject_cast<QValueAxis*>(axis))
@@ -310,7 +336,7 @@ QChart* temperaturechart(const std::vector<BrewPoint>& points, const ChartLook& 
     const FormatSettings& fs = look.fs;
     return pointchart(
         QObject::tr("Brewing temperature against days of primary fermentation"), points, days,
-        valueaxis(QObject::tr("Brewing temperature (%1)").arg(unit), "%.0f"), false,
+        valueaxis(QObject::tr("Brewing temperature (%1)").arg(unit), "%.0f"),
         [&fs, unit](const BrewPoint& p) {
             return toqs(formatfixed(p.y, 1, fs)) + " " + unit + ", " + toqs(daycount(int(p.x))) + " "
                 + QObject::tr("primary");

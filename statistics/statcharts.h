@@ -16,6 +16,7 @@ struct ChartLook {
     bool dark = false; // the chart's colours for a dark palette
     bool MetricUnits = true; // temperatures in degrees Celsius, else Fahrenheit
     const FormatSettings& fs;
+    int labelroom = 24; // how many year labels fit along a chart's width
 };
 
 QChart* periodschart(const std::vector<PeriodCount>& periods, const ChartLook& look);

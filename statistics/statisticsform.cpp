@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,9 +11,13 @@
 #include <QTabWidget>
 #include <QtCharts/QChartView>
 
+#include <algorithm>
+
 #include "base/messages.h"
 #include "brewlog/brewlogmodel.h"
+#include "platform/dialogfolder.h"
 #include "platform/qtext.h"
+#include "platform/windowroom.h"
 #include "statistics/chartfile.h"
 #include "statistics/statcharts.h"
 
@@ -68,11 +73,11 @@ void StatisticsForm::createmenus()
 {
     QMenu* filemenu = menuBar()->addMenu(tr("&File"));
     filemenu->setObjectName("statfilemenu");
-    Savechartas1 = filemenu->addAction(tr("Save chart as..."));
+    Savechartas1 = filemenu->addAction(tr("&Save chart as..."));
     Savechartas1->setObjectName("Savechartas1");
     Savechartas1->setShortcut(QKeySequence::Save);
     filemenu->addSeparator();
-    Close1 = filemenu->addAction(tr("Close"));
+    Close1 = filemenu->addAction(tr("&Close"));
     Close1->setObjectName("Close1");
     Close1->setShortcut(QKeySequence::Close);
     connect(Savechartas1, &QAction::triggered, this, &StatisticsForm::Savechartas1Click);
@@ -105,7 +110,8 @@ void StatisticsForm::showEvent(QShowEvent* event)
 void StatisticsForm::fill(const RecordList& list, bool MetricUnits)
 {
     rebuild_ = [this, figures = brewstatistics(list), MetricUnits] {
-        const ChartLook look { isdark(this), MetricUnits, fs_ };
+        labelroom_ = labelroom();
+        const ChartLook look { isdark(this), MetricUnits, fs_, labelroom_ };
         QChart* const charts[pagecount] = { periodschart(figures.periods, look),
             alcoholchart(figures.alcohol, look), kitschart(figures.kits, look),
             scoreschart(figures.scores, look), temperaturechart(figures.temperature, look) };
@@ -151,9 +157,9 @@ void StatisticsForm::Savechartas1Click()
     const int page = statpages->currentIndex();
     if (!chartview(page))
         return;
-    const QString name = choosechartname(this, tr(pages[page].caption) + ".png");
-    if (!name.isEmpty())
-        savechart(name);
+    const ChartFile file = choosechartname(this, tr(pages[page].caption) + ".png");
+    if (!file.name.isEmpty())
+        savechart(withextension(file.name, file.svg));
 }
 
 bool StatisticsForm::savechart(const QString& path)
@@ -162,6 +168,29 @@ bool StatisticsForm::savechart(const QString& path)
     if (!view)
         return false;
     return writechartfile(view, path, messages_);
+}
+
+void StatisticsForm::placeover(const QWidget* owner)
+{
+    resize(QSize(900, 600).boundedTo(windowroom(owner)));
+    fitover(this, owner);
+}
+
+// How many year labels fit along a chart as wide as the window.
+int StatisticsForm::labelroom() const
+{
+    const QFontMetrics metrics(font());
+    const int label = metrics.horizontalAdvance(QStringLiteral("2024")) + 2 * metrics.averageCharWidth();
+    return std::max(1, (width() - 12 * metrics.averageCharWidth()) / label);
+}
+
+// The labels are chosen for the width: a window made narrower or wider gets
+// its charts drawn again when their labels would change.
+void StatisticsForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (rebuild_ && labelroom() != labelroom_)
+        rebuild_();
 }
 
 void StatisticsForm::changeEvent(QEvent* event)

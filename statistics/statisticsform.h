@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "records/recordlist.h"
+#include "statistics/chartfile.h"
 
 class BrewLogModel;
 class Messages;
@@ -42,9 +43,13 @@ public:
     // Writes the chart of the current page to `path`: SVG when the name ends
     // in ".svg", else PNG. Failures are shown through the messages.
     bool savechart(const QString& path);
-    // Asks for the file a chart is saved to, offering `proposed`; empty when
-    // cancelled. Tests replace it.
-    std::function<QString(QWidget* owner, const QString& proposed)> choosechartname;
+    // The file a chart is saved to and the format chosen for it.
+    using ChartFile = ::ChartFile;
+    // Asks for the file, offering `proposed`. Tests replace it.
+    std::function<ChartFile(QWidget* owner, const QString& proposed)> choosechartname;
+
+    // Sizes the window to fit the screen of `owner` and puts it over `owner`.
+    void placeover(const QWidget* owner);
 
     QAction* Savechartas1 = nullptr;
     QAction* Close1 = nullptr;
@@ -56,14 +61,17 @@ public slots:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createmenus();
+    int labelroom() const;
 
     const FormatSettings& fs_;
     Messages& messages_;
     std::array<QStackedWidget*, pagecount> stacks_ {};
     std::function<void()> rebuild_; // draws the charts from the last figures
+    int labelroom_ = 0; // the room the charts were drawn for
     const BrewLogModel* brews_ = nullptr;
     std::function<bool()> metric_;
 };

@@ -53,13 +53,15 @@ TEST(EditorAids, AlcoholOnlyForGravitiesAHydrometerReads)
     retype(f.finalgravityedit, "0");
     enter(f.alcedit);
     EXPECT_EQ(f.alcedit->text(), "");
-    EXPECT_TRUE(f.gravwarninglabel->isVisible());
-    EXPECT_EQ(f.gravwarninglabel->text(), "Final gravity must be from 990 to 1200.");
+    EXPECT_FALSE(f.gravwarninglabel->isVisible());
+    EXPECT_TRUE(f.fgwarninglabel->isVisible()); // under the final gravity
+    EXPECT_EQ(f.fgwarninglabel->text(), "Final gravity must be from 990 to 1200.");
 
     retype(f.finalgravityedit, "1006");
     retype(f.originalgravityedit, "99999");
     EXPECT_EQ(f.alcedit->text(), "");
     EXPECT_EQ(f.gravwarninglabel->text(), "Original gravity must be from 990 to 1200.");
+    EXPECT_FALSE(f.fgwarninglabel->isVisible());
 
     retype(f.originalgravityedit, "");
     EXPECT_FALSE(f.gravwarninglabel->isVisible()); // nothing to warn about without a gravity

@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
+#include <QTest>
 
 #include "base/calendar.h"
 #include "base/formatsettings.h"
+#include "cellar/cellarmodel.h"
 #include "cellar/cellartab.h"
 #include "tests/support/commadecimal.h"
 
@@ -90,7 +92,7 @@ TEST_F(CellarTabTest, RowsShowEachBrewInUrgencyOrder)
 TEST_F(CellarTabTest, FiltersHideTheirStateAndCountIt)
 {
     EXPECT_EQ(tab.filters[int(CellarState::ready)]->text(), "Ready (1)");
-    EXPECT_EQ(tab.filters[int(CellarState::bottled)]->text(), "Bottled, no use-by dates (0)");
+    EXPECT_EQ(tab.filters[int(CellarState::bottled)]->text(), "Bottled (0)");
     tab.filters[int(CellarState::pastbest)]->click();
     tab.filters[int(CellarState::fermenting)]->click();
     EXPECT_EQ(column(1), (QStringList { "3", "1" }));
@@ -127,6 +129,59 @@ TEST_F(CellarTabTest, ARefillKeepsTheSelectedBrewAndFollowsChanges)
     EXPECT_EQ(tab.selectedbrew(), list[1].id());
     EXPECT_EQ(tab.summary().ready, 0);
     EXPECT_EQ(tab.summary().pastbest, 1);
+}
+
+TEST_F(CellarTabTest, TabLeavesTheListAndAClickBelowTheRowsKeepsTheSelection)
+{
+    QApplication::setActiveWindow(&tab);
+    tab.cellargrid->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), tab.cellargrid);
+    // Desktops give a window in the background a grey selection.
+    QPalette palette = tab.palette();
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(40, 100, 200));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(200, 200, 200));
+    tab.setPalette(palette);
+    tab.cellargrid->selectRow(1);
+    // A spot of the selected row with no text on it.
+    const QPoint spot
+        = tab.cellargrid->visualRect(tab.cellargrid->model()->index(1, CellarModel::alccol)).topLeft()
+        + QPoint(3, 3);
+    const QColor focused = tab.cellargrid->viewport()->grab().toImage().pixelColor(spot);
+    QTest::keyClick(tab.cellargrid, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), tab.cellargrid);
+    EXPECT_EQ(tab.selectedbrew(), list[2].id());
+    // The selection looks the same without the focus.
+    EXPECT_EQ(focused, QColor(40, 100, 200));
+    EXPECT_EQ(tab.cellargrid->viewport()->grab().toImage().pixelColor(spot), focused);
+
+    QWidget* rows = tab.cellargrid->viewport();
+    ASSERT_GT(rows->height(), tab.cellargrid->rowViewportPosition(3) + 2 * tab.cellargrid->rowHeight(3));
+    const QPoint below(20, rows->height() - 5);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, below);
+    QTest::mouseDClick(rows, Qt::LeftButton, {}, below);
+    EXPECT_EQ(tab.selectedbrew(), list[2].id());
+    EXPECT_EQ(QApplication::focusWidget(), tab.cellargrid);
+
+    const QRect first = tab.cellargrid->visualRect(tab.cellargrid->model()->index(0, 1));
+    QTest::mouseClick(rows, Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(tab.selectedbrew(), list[1].id());
+}
+
+TEST_F(CellarTabTest, ALongNameIsCutToLeaveTheDatesInSightAndShownWholeInItsTip)
+{
+    const std::string name(100, 'W');
+    setshortstring(list[2]->batchname, name);
+    tab.fill(list, today);
+    const QFontMetrics metrics = tab.cellargrid->fontMetrics();
+    EXPECT_LE(tab.cellargrid->columnWidth(CellarModel::namecol), metrics.averageCharWidth() * 22);
+    const QModelIndex named = tab.cellargrid->model()->index(1, CellarModel::namecol);
+    EXPECT_EQ(named.data(Qt::ToolTipRole).toString(), QString::fromStdString(name));
+    const QModelIndex days = tab.cellargrid->model()->index(3, CellarModel::dayscol);
+    EXPECT_EQ(days.data(Qt::ToolTipRole).toString(), days.data().toString());
+    int right = 0;
+    for (int col = 0; col < CellarModel::maxubcol + 1; ++col)
+        right += tab.cellargrid->columnWidth(col);
+    EXPECT_LT(right, tab.cellargrid->viewport()->width());
 }
 
 TEST_F(CellarTabTest, StatusColoursFollowThePalette)

@@ -149,6 +149,7 @@ TEST_F(InterchangeWindowTest, BeerXmlExportOfAllBrewsOrTheSelectedOne)
     action("beerxmlitem")->trigger();
     read = readimportfile(chosen + ".xml", true, FormatSettings());
     EXPECT_EQ(read.brews.size(), 2u);
-    EXPECT_EQ(form->statustext(), QString("2 brews exported to %1.xml").arg(QString::fromStdString(chosen)));
+    EXPECT_EQ(
+        form->statustext(), QString("   2 brews exported to %1.xml").arg(QString::fromStdString(chosen)));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -47,9 +47,9 @@ TEST_F(CommandsTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
         QKeySequence shortcut;
     };
     const Item items[] = {
-        { "Properties1", "File Properties", {} },
-        { "Options1", "Options", {} },
-        { "Exit1", "Exit", QKeySequence("Ctrl+Q") },
+        { "Properties1", "File &Properties", {} },
+        { "Options1", "&Options", {} },
+        { "Exit1", "E&xit", QKeySequence("Ctrl+Q") },
         { "Addaccount1", "Add a brew record", QKeySequence("Ctrl+A") },
         { "Editaccount1", "Edit brew record", QKeySequence("Ctrl+E") },
         { "Deleteaccount1", "Delete brew record", {} },
@@ -60,6 +60,9 @@ TEST_F(CommandsTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
         { "LabelsforBrewNo1", "Bottle Labels for Brew No.", {} },
         { "brewlistcsvitem", "Export as CSV file", {} },
         { "Seeallcolumns1", "See all columns", {} },
+        { "Statistics1", "&Statistics", {} },
+        { "Importbrews1", "&Import brews...", {} },
+        { "Restore1", "&Restore from backup...", {} },
         { "Minimize1", "Minimize", QKeySequence("Ctrl+Y") },
         { "Contents1", "Contents", QKeySequence("F1") },
         { "AboutKeystave", "About this program", {} },

@@ -12,7 +12,10 @@ int main(int argc, char** argv)
         return 2;
     for (const char* var : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME" })
         qputenv(var, (home.path() + "/" + var).toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen always; a test may ask for a screen of its own
+    // ("offscreen:configfile=...").
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
