@@ -455,7 +455,8 @@ void Taddform::connecthandlers()
     watch(finalgravityedit,
         { .keypress = &T::batchnoeditKeyPress,
             .enter = &T::finalgravityeditEnter,
-            .click = &T::finalgravityeditEnter });
+            .click = &T::finalgravityeditEnter,
+            .keyup = &T::finalgravityeditKeyUp });
     watch(primaryedit,
         { .keypress = &T::batchnoeditKeyPress,
             .enter = &T::primaryeditEnter,

@@ -214,6 +214,7 @@ private:
     bool datedowneditKeyPress(QWidget* field, QKeyEvent* key);
     bool filterkey(QWidget* field, KeyFilter filter, QKeyEvent* key);
     void originalgravityeditKeyUp();
+    void finalgravityeditKeyUp();
 
     // taddform_fill.cpp
     void FormCreate();
