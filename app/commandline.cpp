@@ -82,6 +82,8 @@ CommandLine readcommandline(const QStringList& arguments)
         return answer(helptext(parser, program));
     if (parser.isSet(version))
         return answer(QString::fromLatin1(versiontext).arg(program, QString::fromLatin1(programversion)));
+    if (const std::string fault = interchangeusagefault(parser); !fault.empty())
+        return usagefault(program, toqs(fault));
     CommandLine line;
     line.showpaths = parser.isSet(paths);
     line.exchange = interchangeoptionset(parser);
@@ -92,8 +94,7 @@ CommandLine readcommandline(const QStringList& arguments)
 
 QString describepaths(const StartPaths& paths)
 {
-    const DataFileChoice datafile
-        = choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable);
+    const DataFileChoice datafile = finddatafilename(paths.programdir, paths.appdatafolder, paths.removable);
     QString text = QStringLiteral("Data file: %1\n").arg(toqs(datafile.filename));
     if (!datafile.problem.empty())
         text += toqs(datafile.problem) + '\n';

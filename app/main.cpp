@@ -3,12 +3,14 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "app/commandline.h"
 #include "interchange/commandline.h"
 #include "mainform/settings.h"
 #include "mainform/tform1.h"
 #include "platform/datafolder.h"
+#include "platform/displayguard.h"
 #include "platform/guardedapplication.h"
 #include "platform/qtclock.h"
 #include "platform/qtext.h"
@@ -41,7 +43,8 @@ void setnames()
 }
 
 // The exchange options run without a window, a display or the single-instance
-// lock, so that they work beside an open window; the data file is only read.
+// lock, so that they work beside an open window; the data file is only read,
+// and no data folder is made for it.
 int runexchange(int argc, char* argv[])
 {
     QCoreApplication core(argc, argv);
@@ -56,7 +59,7 @@ int runexchange(int argc, char* argv[])
     const CommandLineWorld world {
         [] {
             const StartPaths paths = systemstartpaths();
-            return choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
+            return finddatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
         },
         settings.MetricUnits, systemformatsettings()
     };
@@ -84,7 +87,9 @@ int main(int argc, char* argv[])
     }
 
     QtMessages messages;
+    std::optional<DisplayGuard> nodisplay(std::in_place);
     GuardedApplication app(argc, argv, messages);
+    nodisplay.reset();
     setnames();
     QApplication::setApplicationDisplayName("Malvora");
     TerminationSignals termination;

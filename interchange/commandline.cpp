@@ -107,6 +107,16 @@ int preview(const std::string& path, const RecordList& brews, const CommandLineW
 
 } // namespace
 
+std::string interchangeusagefault(const QCommandLineParser& parser)
+{
+    for (const char* name : { exportbeerxml, exportcsv, importpreview })
+        if (parser.isSet(name))
+            return {};
+    if (!parser.isSet(data))
+        return {};
+    return "--data needs --export-beerxml, --export-csv or --import-preview";
+}
+
 bool interchangeoptionset(const QCommandLineParser& parser)
 {
     for (const char* name : { exportbeerxml, exportcsv, importpreview, data })
@@ -128,15 +138,14 @@ void addinterchangeoptions(QCommandLineParser& parser)
 std::optional<int> runinterchangeoptions(
     const QCommandLineParser& parser, const CommandLineWorld& world, std::ostream& out, std::ostream& err)
 {
+    if (const std::string fault = interchangeusagefault(parser); !fault.empty()) {
+        err << fault << '\n';
+        return 2;
+    }
+    if (!interchangeoptionset(parser))
+        return std::nullopt;
     const bool exporting = parser.isSet(exportbeerxml) || parser.isSet(exportcsv);
     const bool previewing = parser.isSet(importpreview);
-    if (!exporting && !previewing) {
-        if (!parser.isSet(data))
-            return std::nullopt;
-        err << "--data names the brews to export or to preview an import against: give --export-beerxml, "
-               "--export-csv or --import-preview too.\n";
-        return 1;
-    }
     StreamMessages messages(err);
     const std::string datapath = parser.isSet(data) ? parser.value(data).toStdString() : world.datafilename();
     // The user's list may not exist yet; a file named on purpose must.

@@ -8,7 +8,8 @@
 //                                      tab-separated line per brew
 //   --data FILE                        these brews instead of the user's
 //
-// Status 0 when done; 1 with the reason on standard error.
+// Status 0 when done; 1 with the reason on standard error; 2 for --data
+// alone, which has nothing to do.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,10 @@ void addinterchangeoptions(QCommandLineParser& parser);
 // True when the parser found one of them: the program then runs them
 // instead of opening its window.
 bool interchangeoptionset(const QCommandLineParser& parser);
+
+// Empty, or why the options cannot run together as given: --data names the
+// brews of an export or a preview and means nothing alone.
+std::string interchangeusagefault(const QCommandLineParser& parser);
 
 // Runs the options the parser found; nothing (no value) when none of them
 // was given, else the exit status.

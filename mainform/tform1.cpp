@@ -131,7 +131,7 @@ void TForm1::createtabs()
         0);
     connect(shopping_, &ShoppingTab::edited, this, &TForm1::showfullness);
 
-    addtab(new LinksTab, "linkssheet", tr("Links"), {}, 0);
+    addtab(new LinksTab(messages_), "linkssheet", tr("Links"), {}, 0);
     createcellartab();
 }
 
@@ -394,5 +394,5 @@ void TForm1::Seeallcolumns1Click()
 
 void TForm1::Contents1Click()
 {
-    shellopen(toqs(helpfile_));
+    shellopen(toqs(helpfile_), messages_);
 }

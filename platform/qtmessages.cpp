@@ -1,7 +1,9 @@
 #include "platform/qtmessages.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/qtext.h"
 
@@ -51,4 +53,17 @@ Answer QtMessages::askyesnocancel(const std::string& question, const std::string
 void QtMessages::plainmsg(const std::string& text)
 {
     runbox(QMessageBox::NoIcon, title({}), text, {}, QMessageBox::Ok);
+}
+
+void QtMessages::showcopyablemsg(const std::string& message, const std::string& text)
+{
+    QMessageBox box(QMessageBox::Warning, title({}), toqs(message), QMessageBox::Ok);
+    box.setInformativeText(toqs(text));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton* copy = box.addButton(QObject::tr("&Copy"), QMessageBox::ActionRole);
+    copy->setObjectName("copybutton");
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == copy)
+        QApplication::clipboard()->setText(toqs(text));
 }

@@ -10,4 +10,5 @@ public:
     bool askyesno(const std::string& question, const std::string& detail = {}) override;
     Answer askyesnocancel(const std::string& question, const std::string& detail = {}) override;
     void plainmsg(const std::string& text) override;
+    void showcopyablemsg(const std::string& message, const std::string& text) override;
 };

@@ -20,6 +20,7 @@ list(APPEND MALVORA_UI_SOURCES
   platform/colourscheme.cpp
   platform/fusionstyle.cpp
   platform/digitvalidator.cpp
+  platform/displayguard.cpp
   platform/linklabel.cpp
   platform/qtsettingsstore.cpp
   platform/qtstartpaths.cpp

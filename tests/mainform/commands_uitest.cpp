@@ -308,6 +308,25 @@ TEST_F(CommandsTest, HelpAndTheLinkOpenThroughTheDesktop)
             QUrl(orvantisoftwarepage) }));
 }
 
+// The offscreen platform has no launcher, as a desktop without xdg-open has
+// none: the user is told where the guide and the page are.
+TEST_F(CommandsTest, WithoutALauncherHelpAndTheLinkSayWhatToOpen)
+{
+    action("Contents1")->trigger();
+    showtab(sheet("linkssheet"));
+    const QPoint inside(3, 3);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, part<LinkLabel>("linklabel")->mapToGlobal(inside),
+        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(part<LinkLabel>("linklabel"), &release);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(messages.shown[0].starts_with("Malvora could not open this file: "));
+    EXPECT_TRUE(messages.shown[0].ends_with("\r\n\r\n" + temp.file("program") + "/malvora.html"))
+        << messages.shown[0];
+    EXPECT_TRUE(messages.shown[1].starts_with("Malvora could not open this address: "));
+    EXPECT_TRUE(messages.shown[1].ends_with(std::string("\r\n\r\n") + orvantisoftwarepage))
+        << messages.shown[1];
+}
+
 TEST_F(CommandsTest, MinimizeAndBringToFront)
 {
     action("Minimize1")->trigger();
