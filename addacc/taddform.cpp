@@ -107,6 +107,8 @@ Taddform::Taddform(const EditorContext& context, QWidget* parent)
     connecthandlers();
     fittoscreen();
     FormCreate();
+    if (context_.typed)
+        filltyped(*context_.typed);
 }
 
 Taddform::~Taddform() = default;

@@ -114,8 +114,8 @@ int main(int argc, char* argv[])
     QtSettingsStore settings;
     TForm1 window({ messages, clock, settings, systemformatsettings(), systemstartpaths() });
     QObject::connect(&instance, &SingleInstance::activate, &window, &TForm1::bringtofront);
-    QObject::connect(&termination, &TerminationSignals::terminationrequested, &window,
-        [&window] { closelikeclosebutton(window); });
+    QObject::connect(
+        &termination, &TerminationSignals::terminationrequested, &window, &TForm1::endfromoutside);
     window.show();
     return app.exec();
 }

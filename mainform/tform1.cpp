@@ -273,6 +273,8 @@ void TForm1::FormShow()
     showbrewcount();
     brews_->showlastbrew();
     brews_->focuslist();
+    // Over the window, once it shows.
+    QTimer::singleShot(0, this, &TForm1::offertyping);
     // The frame is known now: it too must fit on the screen.
     if (!isMaximized())
         fitonscreen({ x(), y(), width(), height() });

@@ -9,7 +9,8 @@
 // editor), tform1_reports.cpp and tform1_dialogs.cpp (the reports and the
 // dialogs the menus open), tform1_cellar.cpp (the Cellar tab and the
 // Statistics window, both following the brews), tform1_history.cpp (undo
-// and redo, the daily snapshots of the data file and their restore).
+// and redo, the daily snapshots of the data file and their restore),
+// tform1_ending.cpp (an end from outside, and the typing it kept).
 #pragma once
 
 #include <QMainWindow>
@@ -43,6 +44,7 @@ class SnapshotFolder;
 struct Snapshot;
 class ReportLines;
 struct EditorContext;
+struct EditRecovery;
 struct ScreenRect;
 
 // What the window needs from the world around it; tests give their own.
@@ -111,6 +113,10 @@ public:
     // Settings written and the data file saved when it has changes; runs once,
     // when the window closes or is destroyed.
     void FormDestroy();
+    // The program is being ended from outside (a termination signal): it
+    // closes within moments and asks nothing. The editor's unaccepted typing
+    // is kept beside the data file, and the next start offers it back.
+    void endfromoutside();
 
 signals:
     // The user made the "Knowledge base" or the "Conversions" tab active; the
@@ -183,6 +189,11 @@ private:
     void brewschanged(const tbaccrec* select, std::size_t near);
     void takedailysnapshot();
     void restorefrom(const Snapshot& snapshot);
+    // tform1_ending.cpp
+    void keeptyping(const EditRecovery& typing);
+    void offertyping();
+    void givebacktyping(const EditRecovery& typing);
+
     // tform1_cellar.cpp
     void createcellartab();
     void cellarsheetEnter();
@@ -228,4 +239,5 @@ private:
     QAction* searchbuttonaction_ = nullptr;
     bool shown_ = false;
     bool destroyed_ = false;
+    const BrewFields* typedback_ = nullptr; // for the next editor: typing given back
 };

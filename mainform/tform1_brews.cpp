@@ -16,7 +16,7 @@
 EditorContext TForm1::editorcontext(int position, bool editing)
 {
     return EditorContext { brews_->records(), position, editing, brews_->getbrandinfo(),
-        settings_.MetricUnits, settings_.Tips, formatsettings_, messages_, clock_ };
+        settings_.MetricUnits, settings_.Tips, formatsettings_, messages_, clock_, typedback_ };
 }
 
 void TForm1::Addaccount1Click()
