@@ -52,6 +52,7 @@ void TForm1::offertyping()
     const std::string path = recoveryfilename(datafilename_);
     if (!files.exists(path))
         return;
+    Timer1_->stop(); // the welcome hint would show over the question
     const std::optional<EditRecovery> typing = readrecovery(files, path);
     if (!typing) {
         const std::string kept = path + ".unreadable";
