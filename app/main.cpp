@@ -114,6 +114,9 @@ int main(int argc, char* argv[])
     QtSettingsStore settings;
     TForm1 window({ messages, clock, settings, systemformatsettings(), systemstartpaths() });
     QObject::connect(&instance, &SingleInstance::activate, &window, &TForm1::bringtofront);
+    // Nobody may be there to answer once a signal came; the window then ends.
+    QObject::connect(
+        &termination, &TerminationSignals::terminationrequested, [&messages] { messages.setunattended(); });
     QObject::connect(
         &termination, &TerminationSignals::terminationrequested, &window, &TForm1::endfromoutside);
     window.show();

@@ -302,6 +302,10 @@ void TForm1::bringtofront()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!exitsave()) {
+        event->ignore();
+        return;
+    }
     FormDestroy();
     event->accept();
 }

@@ -190,6 +190,9 @@ private:
     void takedailysnapshot();
     void restorefrom(const Snapshot& snapshot);
     // tform1_ending.cpp
+    bool exitsave();
+    std::string unsavedchanges() const;
+    bool saveelsewhere();
     void keeptyping(const EditRecovery& typing);
     void offertyping();
     void givebacktyping(const EditRecovery& typing);
@@ -240,4 +243,7 @@ private:
     bool shown_ = false;
     bool destroyed_ = false;
     const BrewFields* typedback_ = nullptr; // for the next editor: typing given back
+    bool endingfromoutside_ = false; // a termination signal: nobody to ask
+    bool exitsavedone_ = false; // saved at close, or the user chose to close without
+    std::string savedshopping_; // the shopping list as the data file holds it
 };

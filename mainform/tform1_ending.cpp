@@ -1,15 +1,22 @@
-// An end from outside: a termination signal (a logout, `kill`, a closed
+// The end of a run. The exit save, and what the user may do when it fails. An
+// end from outside: a termination signal (a logout, `kill`, a closed
 // terminal) while the window is open. The list's changes are saved by the
 // close, as at every exit; the editor's typing, which nobody has accepted, is
 // kept beside the data file and offered back at the next start.
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "addacc/editrecovery.h"
 #include "addacc/taddform.h"
 #include "base/messages.h"
 #include "mainform/brewstab.h"
+#include "mainform/shoppingtab.h"
 #include "mainform/tform1.h"
+#include "platform/qtext.h"
 #include "platform/terminationsignals.h"
+#include "records/datafile.h"
 
 namespace {
 
@@ -26,10 +33,79 @@ int typedbrewposition(const RecordList& list, const EditRecovery& typing)
     return -1;
 }
 
+// What the undo stack did since the last save, a line each.
+std::string unsavedsteps(const QUndoStack& stack)
+{
+    const int clean = stack.cleanIndex();
+    if (clean < 0)
+        return "  changes to your brews\n";
+    std::string lines;
+    for (int i = clean; i < stack.index(); ++i)
+        lines += "  " + fromqs(stack.text(i)) + "\n";
+    for (int i = stack.index(); i < clean; ++i)
+        lines += "  undo of " + fromqs(stack.text(i)) + "\n";
+    return lines.empty() ? "  changes to your brews\n" : lines;
+}
+
 } // namespace
+
+// The exit save runs here, before the window closes, so that a failure can
+// keep it open. True when the window may close.
+bool TForm1::exitsave()
+{
+    if (destroyed_ || exitsavedone_)
+        return true;
+    if (listmodified_ || shopping_->modified())
+        save();
+    // Nobody is there to answer after a signal: the failure went to standard error.
+    while (!endingfromoutside_ && !unsavedchanges().empty()) {
+        const Answer answer = messages_.askyesnocancel("Malvora could not save these changes in\n"
+                + datafilename_ + ":\n\n" + unsavedchanges() + "\nDo you want to save them in another file?",
+            "Yes chooses the file. No closes Malvora and loses them. Cancel keeps Malvora open, so that "
+            "you can free some space or mend the folder and close again.");
+        if (answer == Answer::cancel)
+            return false;
+        if (answer == Answer::no || saveelsewhere())
+            break;
+    }
+    exitsavedone_ = true;
+    return true;
+}
+
+// Empty when the data file holds everything; else a line for each change it
+// lacks.
+std::string TForm1::unsavedchanges() const
+{
+    std::string lines;
+    if (listmodified_)
+        lines += unsavedsteps(*undostack_);
+    if (shopping_->filetext() != savedshopping_)
+        lines += "  the shopping list\n";
+    return lines;
+}
+
+// The brews and the shopping list written to a file the user chooses. The
+// data file stays the one Malvora starts with.
+bool TForm1::saveelsewhere()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save the brews in another file"),
+        folder + "/malvora.dat", tr("Malvora data files (*.dat)"));
+    if (chosen.isEmpty())
+        return false;
+    DataFile elsewhere(fromqs(chosen));
+    if (!elsewhere.save(brews_->records(), shopping_->filetext(), false, messages_))
+        return false;
+    messages_.showmsg("Your brews and shopping list are saved in\n" + fromqs(chosen),
+        "Malvora still starts with " + datafilename_
+            + ". To go on with the brews you saved, copy that file over it while Malvora is closed, once "
+              "its folder can be written again.");
+    return true;
+}
 
 void TForm1::endfromoutside()
 {
+    endingfromoutside_ = true;
     if (auto* editor = findChild<Taddform*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (editor->ismodified())
             keeptyping(editor->typing());

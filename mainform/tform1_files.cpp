@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <filesystem>
 
@@ -46,7 +47,7 @@ void TForm1::FormDestroy()
     Timer_->stop();
     Timer1_->stop();
     writeregistry();
-    if (listmodified_ || shopping_->modified())
+    if (!exitsavedone_ && (listmodified_ || shopping_->modified()))
         save();
 }
 
@@ -59,6 +60,7 @@ void TForm1::loadfile(const std::string& name)
     if (!loaded)
         return;
     shopping_->setfiletext(loaded->shoppinglist);
+    savedshopping_ = shopping_->filetext();
     const bool any = !loaded->records.empty();
     brews_->setrecords(std::move(loaded->records));
     if (any)
@@ -78,6 +80,8 @@ void TForm1::dosave(const std::string& name)
     if (datafile_->save(brews_->records(), shopping_->filetext(), settings_.CreateBackups, messages_)) {
         listmodified_ = false;
         currentfile_ = name;
+        savedshopping_ = shopping_->filetext();
+        undostack_->setClean();
     }
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFileDialog>
+
+#include <fstream>
 
 #include <csignal>
 #include <unistd.h>
@@ -33,10 +36,35 @@ protected:
         poll->start(10);
     }
 
-    std::optional<LoadedFile> saved() const
+    std::optional<LoadedFile> saved(const std::string& file = {}) const
     {
         FakeMessages quiet;
-        return DataFile(datafile()).load(quiet);
+        return DataFile(file.empty() ? datafile() : file).load(quiet);
+    }
+
+    // A file where the data folder was: no save gets there, whoever runs the test.
+    void blockdatafolder()
+    {
+        const std::filesystem::path folder = std::filesystem::path(datafile()).parent_path();
+        std::filesystem::rename(folder, temp.file("moved"));
+        std::ofstream(folder) << "x";
+    }
+
+    // Brew 41 deleted, which only the exit save would write, where it cannot.
+    void deletewithnowheretosave()
+    {
+        writedatafile({ brew(41, "Lager"), brew(42, "Stout") });
+        start();
+        grid()->setRow(1);
+        messages.answers = { Answer::yes };
+        action("Deleteaccount1")->trigger();
+        blockdatafolder();
+        messages.asked.clear();
+    }
+
+    long writeerrors() const
+    {
+        return std::count(messages.shown.begin(), messages.shown.end(), "File write error");
     }
 };
 
@@ -112,6 +140,47 @@ TEST_F(EndingTest, TypingDeclinedIsGoneAndTheListAsItWas)
             "Malvora was closed while a new brew was being added: restore what was typed?" });
     EXPECT_FALSE(std::filesystem::exists(typedfile()));
     EXPECT_EQ(form->records().size(), 1u);
+}
+
+TEST_F(EndingTest, AFailedExitSaveSaysWhatIsNotSavedAndCanStayOpen)
+{
+    deletewithnowheretosave();
+    messages.answers = { Answer::cancel };
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(writeerrors(), 1);
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_NE(messages.asked[0].find("could not save these changes in\n" + datafile()), std::string::npos)
+        << messages.asked[0];
+    EXPECT_NE(messages.asked[0].find("  delete of brew 41\n"), std::string::npos) << messages.asked[0];
+    EXPECT_EQ(messages.asked[0].find("shopping list"), std::string::npos) << "the list is as saved";
+
+    // Closed again, the brews go to a file the user chooses.
+    const std::string elsewhere = temp.file("elsewhere.dat");
+    onmodal<QFileDialog>([&elsewhere](QFileDialog& dialog) {
+        dialog.selectFile(QString::fromStdString(elsewhere));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    messages.answers = { Answer::yes };
+    EXPECT_TRUE(form->close());
+    const auto file = saved(elsewhere);
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->records.size(), 1u);
+    EXPECT_EQ(file->records[0]->num, 42);
+    EXPECT_NE(messages.shown.back().find("saved in\n" + elsewhere), std::string::npos)
+        << messages.shown.back();
+    EXPECT_EQ(writeerrors(), 2); // the second close tried the data file again
+}
+
+TEST_F(EndingTest, NoClosesWithoutTheChangesAndTriesNoMore)
+{
+    deletewithnowheretosave();
+    messages.answers = { Answer::no };
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(writeerrors(), 1);
+    form.reset(); // destroying the window saves nothing more
+    EXPECT_EQ(writeerrors(), 1);
 }
 
 } // namespace
