@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "records/datafile.h"
@@ -81,6 +82,42 @@ TEST_P(TerminationTest, SignalClosesTheProgramWithItsExitSave)
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->records.size(), 3u);
     EXPECT_EQ(loaded->shoppinglist, "eggs");
+}
+
+// The exit save cannot write the data file (files may grow no larger than
+// 20000 bytes, as on a disk that is nearly full): the reason goes to standard
+// error, and no message box holds the end.
+TEST_P(TerminationTest, AFailedExitSaveDoesNotHoldTheEnd)
+{
+    writedatafile();
+    fs::create_directories(temp.file("run"));
+    ::chmod(temp.file("run").c_str(), 0700);
+    QProcess program;
+    program.setProcessEnvironment(environment());
+    program.setChildProcessModifier([] {
+        const rlimit small { 20000, 20000 };
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
+    });
+    program.start(MALVORA_PROGRAM_DIR "/malvora", {});
+    ASSERT_TRUE(program.waitForStarted());
+    QElapsedTimer timer;
+    timer.start();
+    while (!fs::exists(temp.file("run") + "/malvora.socket") && timer.elapsed() < 10000)
+        QThread::msleep(20);
+    ASSERT_TRUE(fs::exists(temp.file("run") + "/malvora.socket"));
+
+    ::kill(pid_t(program.processId()), GetParam());
+    timer.restart();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    const QByteArray errors = program.readAllStandardError();
+    EXPECT_TRUE(errors.contains("Malvora: File write error")) << errors.toStdString();
+    FakeMessages quiet;
+    const auto loaded = DataFile(datafile()).load(quiet);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->records.size(), 3u); // the file as it was
 }
 
 INSTANTIATE_TEST_SUITE_P(
