@@ -11,6 +11,7 @@
 #include "addacc/editrecovery.h"
 #include "addacc/taddform.h"
 #include "base/messages.h"
+#include "brewlog/brewlog.h"
 #include "mainform/brewstab.h"
 #include "mainform/shoppingtab.h"
 #include "mainform/tform1.h"
@@ -55,7 +56,7 @@ bool TForm1::exitsave()
 {
     if (destroyed_ || exitsavedone_)
         return true;
-    if (listmodified_ || shopping_->modified())
+    if (brewlog_->modified() || shopping_->modified())
         save();
     // Nobody is there to answer after a signal: the failure went to standard error.
     while (!endingfromoutside_ && !unsavedchanges().empty()) {
@@ -77,9 +78,9 @@ bool TForm1::exitsave()
 std::string TForm1::unsavedchanges() const
 {
     std::string lines;
-    if (listmodified_)
+    if (brewlog_->modified())
         lines += unsavedsteps(*undostack_);
-    if (shopping_->filetext() != savedshopping_)
+    if (shopping_->filetext() != brewlog_->shoppinglist())
         lines += "  the shopping list\n";
     return lines;
 }
@@ -94,7 +95,7 @@ bool TForm1::saveelsewhere()
     if (chosen.isEmpty())
         return false;
     DataFile elsewhere(fromqs(chosen));
-    if (!elsewhere.save(brews_->records(), shopping_->filetext(), false, messages_))
+    if (!elsewhere.save(brewlog_->records(), shopping_->filetext(), false, messages_))
         return false;
     messages_.showmsg("Your brews and shopping list are saved in\n" + fromqs(chosen),
         "Malvora still starts with " + datafilename_
@@ -148,7 +149,7 @@ void TForm1::offertyping()
 void TForm1::givebacktyping(const EditRecovery& typing)
 {
     typedback_ = &typing.typed;
-    const int position = typing.editing ? typedbrewposition(brews_->records(), typing) : -1;
+    const int position = typing.editing ? typedbrewposition(brewlog_->records(), typing) : -1;
     if (position >= 0) {
         editbrew(position);
     } else {
