@@ -50,23 +50,30 @@ protected:
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString(temp.file("run")));
         return env;
     }
+
+    // Starts the program over a data file of three brews; true once it
+    // listens for the signals (it has taken its lock then).
+    bool start(QProcess& program)
+    {
+        writedatafile();
+        fs::create_directories(temp.file("run"));
+        ::chmod(temp.file("run").c_str(), 0700);
+        program.setProcessEnvironment(environment());
+        program.start(MALVORA_PROGRAM_DIR "/malvora", {});
+        if (!program.waitForStarted())
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!fs::exists(temp.file("run") + "/malvora.socket") && timer.elapsed() < 10000)
+            QThread::msleep(20);
+        return fs::exists(temp.file("run") + "/malvora.socket");
+    }
 };
 
 TEST_P(TerminationTest, SignalClosesTheProgramWithItsExitSave)
 {
-    writedatafile();
-    fs::create_directories(temp.file("run"));
-    ::chmod(temp.file("run").c_str(), 0700);
     QProcess program;
-    program.setProcessEnvironment(environment());
-    program.start(MALVORA_PROGRAM_DIR "/malvora", {});
-    ASSERT_TRUE(program.waitForStarted());
-    // The lock is taken once the program listens for the signals.
-    QElapsedTimer timer;
-    timer.start();
-    while (!fs::exists(temp.file("run") + "/malvora.socket") && timer.elapsed() < 10000)
-        QThread::msleep(20);
-    ASSERT_TRUE(fs::exists(temp.file("run") + "/malvora.socket"));
+    ASSERT_TRUE(start(program));
 
     ::kill(pid_t(program.processId()), GetParam());
     ASSERT_TRUE(program.waitForFinished(10000));
@@ -89,26 +96,17 @@ TEST_P(TerminationTest, SignalClosesTheProgramWithItsExitSave)
 // error, and no message box holds the end.
 TEST_P(TerminationTest, AFailedExitSaveDoesNotHoldTheEnd)
 {
-    writedatafile();
-    fs::create_directories(temp.file("run"));
-    ::chmod(temp.file("run").c_str(), 0700);
     QProcess program;
-    program.setProcessEnvironment(environment());
     program.setChildProcessModifier([] {
         const rlimit small { 20000, 20000 };
         ::setrlimit(RLIMIT_FSIZE, &small);
         ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
     });
-    program.start(MALVORA_PROGRAM_DIR "/malvora", {});
-    ASSERT_TRUE(program.waitForStarted());
-    QElapsedTimer timer;
-    timer.start();
-    while (!fs::exists(temp.file("run") + "/malvora.socket") && timer.elapsed() < 10000)
-        QThread::msleep(20);
-    ASSERT_TRUE(fs::exists(temp.file("run") + "/malvora.socket"));
+    ASSERT_TRUE(start(program));
 
     ::kill(pid_t(program.processId()), GetParam());
-    timer.restart();
+    QElapsedTimer timer;
+    timer.start();
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
