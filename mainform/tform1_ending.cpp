@@ -132,14 +132,17 @@ void TForm1::offertyping()
     Timer1_->stop(); // the welcome hint would show over the question
     const std::optional<EditRecovery> typing = readrecovery(files, path);
     if (!typing) {
+        // Renamed, so that it is not offered at every start; nothing is removed.
         const std::string kept = path + ".unreadable";
-        files.rename(path, kept);
+        const bool renamed = files.rename(path, kept);
         messages_.showmsg("Malvora found typing it kept when it was last closed, but cannot read it. The "
-                          "file is left as it was, under this name:",
-            kept);
+                          "file is left as it was:",
+            renamed ? kept : path);
         return;
     }
     const bool restore = messages_.askyesno(recoveryquestion(*typing));
+    if (endingfromoutside_)
+        return; // the question was closed by the end, not answered: it is asked again next time
     // Gone before the editor opens: an end from outside there keeps it anew.
     files.remove(path);
     if (restore)

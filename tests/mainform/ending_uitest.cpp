@@ -142,6 +142,20 @@ TEST_F(EndingTest, TypingDeclinedIsGoneAndTheListAsItWas)
     EXPECT_EQ(form->records().size(), 1u);
 }
 
+TEST_F(EndingTest, TypingThatCannotBeReadIsKeptAsideAndNamed)
+{
+    writedatafile({ brew(41, "Lager") });
+    std::ofstream(typedfile()) << "not what Malvora writes";
+    start();
+    waitfor([this] { return !messages.shown.empty(); });
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("cannot read it"), std::string::npos) << messages.shown[0];
+    EXPECT_TRUE(messages.shown[0].ends_with(typedfile() + ".unreadable")) << messages.shown[0];
+    EXPECT_TRUE(std::filesystem::exists(typedfile() + ".unreadable"));
+    EXPECT_FALSE(std::filesystem::exists(typedfile()));
+    EXPECT_TRUE(messages.asked.empty());
+}
+
 TEST_F(EndingTest, AFailedExitSaveSaysWhatIsNotSavedAndCanStayOpen)
 {
     deletewithnowheretosave();
