@@ -66,7 +66,7 @@ AlcoholResult calcalc(const AlcoholInput& in, bool metricunits, const FormatSett
         fgc += tempcorrection(temp);
     }
     if (og <= fgc)
-        return { AlcoholResult::warn, {}, notgreaterwarning };
+        return { AlcoholResult::clear, {}, notgreaterwarning };
     const double abv = (og - fgc) / 7.5 + primingallowance(getreal(in.pskgused, fs), metricunits);
     return { AlcoholResult::write, formatfixed(abv, 1, fs), {} };
 }

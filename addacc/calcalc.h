@@ -25,8 +25,10 @@ inline constexpr int highestgravity = 1200;
 
 struct AlcoholResult {
     enum Action {
-        clear, // a gravity is missing or out of range: empty the alcohol field
-        warn, // the original gravity is not above the final: keep the field
+        // A gravity is missing, out of range or not above the final one: empty
+        // the alcohol field, so that no figure of other gravities stays and is
+        // saved.
+        clear,
         write, // write `text`
     };
     Action action = clear;

@@ -3,6 +3,7 @@ list(APPEND MALVORA_CORE_SOURCES
   addacc/combolist.cpp
   addacc/dateaids.cpp
   addacc/editorfill.cpp
+  addacc/editrecovery.cpp
   addacc/spinsteps.cpp
 )
 list(APPEND MALVORA_UI_SOURCES
@@ -10,4 +11,5 @@ list(APPEND MALVORA_UI_SOURCES
   addacc/taddform.cpp
   addacc/taddform_aids.cpp
   addacc/taddform_fill.cpp
+  addacc/taddform_recovery.cpp
 )

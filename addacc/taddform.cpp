@@ -117,6 +117,8 @@ Taddform::Taddform(const EditorContext& context, QWidget* parent)
     connecthandlers();
     fittoscreen();
     FormCreate();
+    if (context_.typed)
+        filltyped(*context_.typed);
 }
 
 Taddform::~Taddform() = default;
@@ -461,7 +463,8 @@ void Taddform::connecthandlers()
     watch(finalgravityedit,
         { .keypress = &T::batchnoeditKeyPress,
             .enter = &T::finalgravityeditEnter,
-            .click = &T::finalgravityeditEnter });
+            .click = &T::finalgravityeditEnter,
+            .keyup = &T::finalgravityeditKeyUp });
     watch(primaryedit,
         { .keypress = &T::batchnoeditKeyPress,
             .enter = &T::primaryeditEnter,

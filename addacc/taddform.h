@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "addacc/editrecovery.h"
 #include "addacc/spinsteps.h"
 #include "base/formatsettings.h"
 #include "base/keyfilter.h"
@@ -46,6 +47,9 @@ struct EditorContext {
     FormatSettings formatsettings;
     Messages& messages;
     const Clock& clock;
+    // Typing kept when the program was last ended with the editor open:
+    // shown in the fields as changes not yet accepted. Null for none.
+    const BrewFields* typed = nullptr;
 };
 
 class Taddform : public QDialog {
@@ -58,6 +62,15 @@ public:
     const BrewFields& accepted() const { return accepted_; }
     // The text of batchnoedit when the user accepted.
     std::string acceptedbatchno;
+
+    // taddform_recovery.cpp: the typing kept when the program is ended from
+    // outside, and given back at the next start.
+    // What the fields hold, and which brew they are for.
+    EditRecovery typing() const;
+    // Shows `typed` in the fields, as changes not yet accepted.
+    void filltyped(const BrewFields& typed);
+    // Closes at once, asking nothing: the program is being ended.
+    void abandon();
 
     bool ismodified() const;
     bool checknoedit();
@@ -215,12 +228,14 @@ private:
     bool datedowneditKeyPress(QWidget* field, QKeyEvent* key);
     bool filterkey(QWidget* field, KeyFilter filter, QKeyEvent* key);
     void originalgravityeditKeyUp();
+    void finalgravityeditKeyUp();
 
     // taddform_fill.cpp
     void FormCreate();
     void setunitcaptions();
     void emptyfields();
     void loadselectedrecord();
+    void loadrecord(const tbaccrec& r);
     void sethints();
     BrewFields fieldsfromcontrols() const;
     void acceptrecord();

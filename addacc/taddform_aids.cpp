@@ -222,8 +222,6 @@ void Taddform::calcalc()
     case AlcoholResult::clear:
         alcedit->setText({});
         break;
-    case AlcoholResult::warn:
-        break;
     case AlcoholResult::write:
         alcedit->setText(toqs(result.text));
         alcedit->setModified(true);
@@ -232,6 +230,13 @@ void Taddform::calcalc()
 }
 
 void Taddform::originalgravityeditKeyUp()
+{
+    calcalc();
+}
+
+// Typing the final gravity recalculates too: an alcohol figure left from the
+// gravity before would be saved beside the new one.
+void Taddform::finalgravityeditKeyUp()
 {
     calcalc();
 }

@@ -174,7 +174,11 @@ void Taddform::sethints()
 // The selected brew's values; the combo boxes have been set already.
 void Taddform::loadselectedrecord()
 {
-    const tbaccrec& r = *selectedrecord();
+    loadrecord(*selectedrecord());
+}
+
+void Taddform::loadrecord(const tbaccrec& r)
+{
     if (r.num > 0)
         batchnoedit->setText(QString::number(r.num));
     batchnameedit->setText(fromansi(getshortstring(r.batchname)));

@@ -92,6 +92,12 @@ CommandLine readcommandline(const QStringList& arguments)
     const bool readings = readingsoptionset(parser);
     const bool readingswork
         = parser.isSet(QStringLiteral("import-readings")) || parser.isSet(QStringLiteral("export-readings"));
+    // --data names the brews an option works on, and means nothing alone.
+    if (parser.isSet(QStringLiteral("data")) && !line.receive && !readingswork && !interchangeworkset(parser))
+        return usagefault(program,
+            QStringLiteral(
+                "--data needs --export-beerxml, --export-csv, --import-preview, --import-readings, "
+                "--export-readings or --receive-readings"));
     if (line.receive && (readingswork || interchangeworkset(parser)))
         return usagefault(
             program, QStringLiteral("--receive-readings does not go with the export and import options"));
@@ -108,8 +114,7 @@ CommandLine readcommandline(const QStringList& arguments)
 
 QString describepaths(const StartPaths& paths)
 {
-    const DataFileChoice datafile
-        = choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable);
+    const DataFileChoice datafile = finddatafilename(paths.programdir, paths.appdatafolder, paths.removable);
     QString text = QStringLiteral("Data file: %1\n").arg(toqs(datafile.filename));
     if (!datafile.problem.empty())
         text += toqs(datafile.problem) + '\n';

@@ -1,7 +1,7 @@
 // The command line, read before any window opens. GNU conventions: --help
 // and --version answer on standard output and end the program with 0; an
-// unknown option or a stray argument is a short error on standard error and
-// ends it with 2.
+// unknown option, a stray argument or options that do not go together are a
+// short error on standard error and end it with 2.
 //
 // A new option: declare it in readcommandline() beside the others, give
 // CommandLine a field for what it asks, and act on that field in main().
@@ -26,5 +26,5 @@ struct CommandLine {
 CommandLine readcommandline(const QStringList& arguments);
 
 // The text of --paths: the data file, the knowledge base and the user guide,
-// each marked when it is missing.
+// each marked when it is missing. No folder is made.
 QString describepaths(const StartPaths& paths);

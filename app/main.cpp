@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/commandline.h"
@@ -10,6 +11,7 @@
 #include "mainform/settings.h"
 #include "mainform/tform1.h"
 #include "platform/datafolder.h"
+#include "platform/displayguard.h"
 #include "platform/guardedapplication.h"
 #include "platform/qtclock.h"
 #include "platform/qtext.h"
@@ -48,7 +50,7 @@ void setnames()
 std::string userdatafilename()
 {
     const StartPaths paths = systemstartpaths();
-    return choosedatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
+    return finddatafilename(paths.programdir, paths.appdatafolder, paths.removable).filename;
 }
 
 // The options that run without a window, as readcommandline() has checked them.
@@ -61,7 +63,8 @@ void readoptions(QCommandLineParser& parser, const QCoreApplication& core)
 }
 
 // The exchange options run without a window, a display or the single-instance
-// lock, so that they work beside an open window; the data file is only read.
+// lock, so that they work beside an open window; the data file is only read,
+// and no data folder is made for it.
 int runexchange(int argc, char* argv[])
 {
     QCoreApplication core(argc, argv);
@@ -114,7 +117,9 @@ int main(int argc, char* argv[])
     }
 
     QtMessages messages;
+    std::optional<DisplayGuard> nodisplay(std::in_place);
     GuardedApplication app(argc, argv, messages);
+    nodisplay.reset();
     setnames();
     QApplication::setApplicationDisplayName("Malvora");
     TerminationSignals termination;
@@ -139,8 +144,11 @@ int main(int argc, char* argv[])
     QtSettingsStore settings;
     TForm1 window({ messages, clock, settings, systemformatsettings(), systemstartpaths() });
     QObject::connect(&instance, &SingleInstance::activate, &window, &TForm1::bringtofront);
-    QObject::connect(&termination, &TerminationSignals::terminationrequested, &window,
-        [&window] { closelikeclosebutton(window); });
+    // Nobody may be there to answer once a signal came; the window then ends.
+    QObject::connect(
+        &termination, &TerminationSignals::terminationrequested, [&messages] { messages.setunattended(); });
+    QObject::connect(
+        &termination, &TerminationSignals::terminationrequested, &window, &TForm1::endfromoutside);
     window.show();
     return app.exec();
 }

@@ -25,4 +25,10 @@ public:
     virtual Answer askyesnocancel(const std::string& question, const std::string& detail = {}) = 0;
     // A plain message box.
     virtual void plainmsg(const std::string& text) = 0;
+    // A message about a text the user needs elsewhere (a file's path, a web
+    // address): shown under the message, with a button that copies it.
+    virtual void showcopyablemsg(const std::string& message, const std::string& text)
+    {
+        showmsg(message, text);
+    }
 };

@@ -24,16 +24,16 @@ QToolButton* arrow(const char* name, Qt::ArrowType direction, QWidget* parent)
     return button;
 }
 
-LinkLabel* link(const char* name, const char* address, QWidget* parent)
+LinkLabel* link(const char* name, const char* address, Messages& messages, QWidget* parent)
 {
-    auto* label = new LinkLabel(QString::fromLatin1(address), parent);
+    auto* label = new LinkLabel(QString::fromLatin1(address), messages, parent);
     label->setObjectName(name);
     return label;
 }
 
 } // namespace
 
-TAboutForm::TAboutForm(const std::string& datafilename, QWidget* parent)
+TAboutForm::TAboutForm(const std::string& datafilename, Messages& messages, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("AboutForm");
@@ -55,9 +55,9 @@ TAboutForm::TAboutForm(const std::string& datafilename, QWidget* parent)
     licencelabel->setObjectName("licencelabel");
     licencelabel->setAlignment(Qt::AlignCenter);
 
-    softwarelink = link("softwarelink", orvantisoftwarepage, this);
-    philosophylink = link("philosophylink", orvantiphilosophypage, this);
-    emaillink = link("emaillink", orvantimailto, this);
+    softwarelink = link("softwarelink", orvantisoftwarepage, messages, this);
+    philosophylink = link("philosophylink", orvantiphilosophypage, messages, this);
+    emaillink = link("emaillink", orvantimailto, messages, this);
     emaillink->setText(QString::fromLatin1(orvantiemail));
 
     pathedit = new QLineEdit(toqs(datafilename), this);

@@ -6,6 +6,7 @@
 #include <string>
 
 class LinkLabel;
+class Messages;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,7 +15,7 @@ class QToolButton;
 class TAboutForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutForm(const std::string& datafilename, QWidget* parent = nullptr);
+    TAboutForm(const std::string& datafilename, Messages& messages, QWidget* parent = nullptr);
 
     QLabel* bannerlabel = nullptr;
     QLabel* versionlabel = nullptr;

@@ -134,15 +134,10 @@ void addinterchangeoptions(QCommandLineParser& parser)
 std::optional<int> runinterchangeoptions(
     const QCommandLineParser& parser, const CommandLineWorld& world, std::ostream& out, std::ostream& err)
 {
+    if (!interchangeoptionset(parser))
+        return std::nullopt;
     const bool exporting = parser.isSet(exportbeerxml) || parser.isSet(exportcsv);
     const bool previewing = parser.isSet(importpreview);
-    if (!exporting && !previewing) {
-        if (!parser.isSet(data))
-            return std::nullopt;
-        err << "--data names the brews to export or to preview an import against: give --export-beerxml, "
-               "--export-csv or --import-preview too.\n";
-        return 1;
-    }
     StreamMessages messages(err);
     const std::string datapath = parser.isSet(data) ? parser.value(data).toStdString() : world.datafilename();
     // The user's list may not exist yet; a file named on purpose must.

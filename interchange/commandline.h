@@ -8,7 +8,8 @@
 //                                      tab-separated line per brew
 //   --data FILE                        these brews instead of the user's
 //
-// Status 0 when done; 1 with the reason on standard error.
+// Status 0 when done; 1 with the reason on standard error; 2 for --data
+// alone, which has nothing to do.
 #pragma once
 
 #include <functional>

@@ -7,11 +7,11 @@
 #include "mainform/orvanti.h"
 #include "platform/linklabel.h"
 
-LinksTab::LinksTab(QWidget* parent)
+LinksTab::LinksTab(Messages& messages, QWidget* parent)
     : QWidget(parent)
 {
     auto* caption = new QLabel(tr("Orvanti's Software Page:"), this);
-    auto* link = new LinkLabel(orvantisoftwarepage, this);
+    auto* link = new LinkLabel(orvantisoftwarepage, messages, this);
     link->setObjectName("linklabel");
     auto* row = new QHBoxLayout;
     row->addWidget(caption);

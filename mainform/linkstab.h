@@ -3,8 +3,10 @@
 
 #include <QWidget>
 
+class Messages;
+
 class LinksTab : public QWidget {
     Q_OBJECT
 public:
-    explicit LinksTab(QWidget* parent = nullptr);
+    explicit LinksTab(Messages& messages, QWidget* parent = nullptr);
 };

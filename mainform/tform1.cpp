@@ -139,7 +139,7 @@ void TForm1::createtabs()
         0);
     connect(shopping_, &ShoppingTab::edited, this, &TForm1::showfullness);
 
-    addtab(new LinksTab, "linkssheet", tr("Links"), {}, 0);
+    addtab(new LinksTab(messages_), "linkssheet", tr("Links"), {}, 0);
     createcellartab();
 }
 
@@ -287,6 +287,8 @@ void TForm1::FormShow()
     showbrewcount();
     brews_->showlastbrew();
     brews_->focuslist();
+    // Over the window, once it shows.
+    QTimer::singleShot(0, this, &TForm1::offertyping);
     // The frame is known now: it too must fit on the screen.
     if (!isMaximized())
         fitonscreen({ x(), y(), width(), height() });
@@ -314,6 +316,10 @@ void TForm1::bringtofront()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!exitsave()) {
+        event->ignore();
+        return;
+    }
     FormDestroy();
     event->accept();
 }
@@ -408,5 +414,5 @@ void TForm1::Seeallcolumns1Click()
 
 void TForm1::Contents1Click()
 {
-    shellopen(toqs(helpfile_));
+    shellopen(toqs(helpfile_), messages_);
 }

@@ -11,7 +11,9 @@
 // and deleting brews through the editor), tform1_reports.cpp and
 // tform1_dialogs.cpp (the reports and the dialogs the menus open),
 // tform1_cellar.cpp (the Cellar tab and the Statistics window),
-// tform1_history.cpp (undo and redo, and restoring a snapshot).
+// tform1_history.cpp (undo and redo, and restoring a snapshot),
+// tform1_ending.cpp (the exit save, an end from outside and the typing it
+// kept).
 #pragma once
 
 #include <QMainWindow>
@@ -49,6 +51,7 @@ struct SaveOutcome;
 struct Snapshot;
 class ReportLines;
 struct EditorContext;
+struct EditRecovery;
 struct ScreenRect;
 
 // What the window needs from the world around it; tests give their own.
@@ -120,6 +123,10 @@ public:
     // Settings written and the data file saved when it has changes; runs once,
     // when the window closes or is destroyed.
     void FormDestroy();
+    // The program is being ended from outside (a termination signal): it
+    // closes within moments and asks nothing. The editor's unaccepted typing
+    // is kept beside the data file, and the next start offers it back.
+    void endfromoutside();
 
 signals:
     // The user made the "Knowledge base" or the "Conversions" tab active; the
@@ -197,6 +204,14 @@ private:
     void createreceiver();
     void brewschanged(BrewId select, std::size_t near);
     void restorefrom(const Snapshot& snapshot);
+    // tform1_ending.cpp
+    bool exitsave();
+    std::string unsavedchanges() const;
+    bool saveelsewhere();
+    void keeptyping(const EditRecovery& typing);
+    void offertyping();
+    void givebacktyping(const EditRecovery& typing);
+
     // tform1_cellar.cpp
     void createcellartab();
     void cellarsheetEnter();
@@ -241,4 +256,7 @@ private:
     QAction* searchbuttonaction_ = nullptr;
     bool shown_ = false;
     bool destroyed_ = false;
+    const BrewFields* typedback_ = nullptr; // for the next editor: typing given back
+    bool endingfromoutside_ = false; // a termination signal: nobody to ask
+    bool exitsavedone_ = false; // saved at close, or the user chose to close without
 };

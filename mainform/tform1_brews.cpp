@@ -17,7 +17,7 @@
 EditorContext TForm1::editorcontext(int position, bool editing)
 {
     return EditorContext { brewlog_->records(), position, editing, brewlog_->brandinfo(),
-        settings_.MetricUnits, settings_.Tips, formatsettings_, messages_, clock_ };
+        settings_.MetricUnits, settings_.Tips, formatsettings_, messages_, clock_, typedback_ };
 }
 
 void TForm1::Addaccount1Click()

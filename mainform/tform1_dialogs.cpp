@@ -57,6 +57,6 @@ void TForm1::Options1Click()
 
 void TForm1::AboutKeystaveClick()
 {
-    TAboutForm form(datafilename_, this);
+    TAboutForm form(datafilename_, messages_, this);
     form.exec();
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <filesystem>
 
@@ -57,7 +58,7 @@ void TForm1::FormDestroy()
     Timer_->stop();
     Timer1_->stop();
     writeregistry();
-    if (brewlog_->modified() || shopping_->modified())
+    if (!exitsavedone_ && (brewlog_->modified() || shopping_->modified()))
         save();
 }
 
@@ -86,8 +87,10 @@ void TForm1::savewith(int snapshotdays)
     options.now = clock_.now();
     options.snapshotdays = snapshotdays;
     const SaveOutcome outcome = brewlog_->save(shopping_->filetext(), options);
-    if (outcome.saved.isok())
+    if (outcome.saved.isok()) {
         currentfile_ = datafilename_;
+        undostack_->setClean(); // what an exit save that fails lists starts here
+    }
     showsaveoutcome(outcome);
 }
 

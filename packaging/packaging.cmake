@@ -70,6 +70,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.orvanti.example/software/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Reports, the guide and the links open through xdg-open; without it Malvora
+# shows their paths to copy instead.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "brew log for home brewers who brew from kits and extracts

@@ -36,10 +36,33 @@ std::string foldernotmade(const std::string& folder, const std::error_code& ec)
           "or lost: make the folder, or free its place, and start Malvora again.";
 }
 
-} // namespace
+// Makes `folder` with its parents; the reason when it is not a folder then.
+std::error_code makefolder(const std::string& folder)
+{
+    std::error_code ec;
+    fs::create_directories(nativepath(folder), ec);
+    if (direxists(folder))
+        return {};
+    return ec ? ec : std::make_error_code(std::errc::not_a_directory);
+}
 
-DataFileChoice choosedatafilename(
-    const std::string& programdir, const std::string& appdatafolder, bool removable)
+// Why making `folder` would fail, without making anything: the nearest part
+// of the path that exists must be a folder this user may write in.
+std::error_code whyfolderwouldfail(const std::string& folder)
+{
+    std::error_code ec;
+    fs::path existing = nativepath(folder);
+    while (!fs::exists(existing, ec) && existing.has_relative_path())
+        existing = existing.parent_path();
+    if (!fs::is_directory(existing, ec))
+        return std::make_error_code(std::errc::not_a_directory);
+    if (!canwriteto(utf8path(existing)))
+        return std::make_error_code(std::errc::permission_denied);
+    return {};
+}
+
+DataFileChoice choose(const std::string& programdir, const std::string& appdatafolder, bool removable,
+    std::error_code (*preparefolder)(const std::string&))
 {
     const std::string standby = makefullname(programdir, datafiledefaultname);
     if (removable || appdatafolder.empty())
@@ -47,18 +70,30 @@ DataFileChoice choosedatafilename(
     const std::string folder = makefullname(makefullname(appdatafolder, "Orvanti"), "Malvora");
     const std::string name = makefullname(folder, datafiledefaultname);
     std::error_code ec;
-    if (fs::exists(nativepath(name), ec))
+    if (fs::exists(nativepath(name), ec) || direxists(folder))
         return { name, {} };
     // A new user may not have the application-data folder itself yet, so the
     // whole chain of folders is made.
-    fs::create_directories(nativepath(folder), ec);
-    if (direxists(folder))
-        return { name, {} };
+    ec = preparefolder(folder);
     if (!ec)
-        ec = std::make_error_code(std::errc::not_a_directory);
+        return { name, {} };
     if (canwriteto(programdir))
         return { standby, {} };
     return { name, foldernotmade(folder, ec) };
+}
+
+} // namespace
+
+DataFileChoice choosedatafilename(
+    const std::string& programdir, const std::string& appdatafolder, bool removable)
+{
+    return choose(programdir, appdatafolder, removable, makefolder);
+}
+
+DataFileChoice finddatafilename(
+    const std::string& programdir, const std::string& appdatafolder, bool removable)
+{
+    return choose(programdir, appdatafolder, removable, whyfolderwouldfail);
 }
 
 bool blockdeviceremovable(const std::string& sysroot, const std::string& device)

@@ -23,6 +23,12 @@ struct DataFileChoice {
 DataFileChoice choosedatafilename(
     const std::string& programdir, const std::string& appdatafolder, bool removable);
 
+// The same name, for the options that only read or tell (--paths, the
+// exports and the import preview): no folder is made, and `problem` says when
+// making it would fail.
+DataFileChoice finddatafilename(
+    const std::string& programdir, const std::string& appdatafolder, bool removable);
+
 // Whether the block device `device` (as "/dev/sdb1") is on a removable disk,
 // as the kernel's sysfs tree under `sysroot` (normally "/sys") tells.
 bool blockdeviceremovable(const std::string& sysroot, const std::string& device);

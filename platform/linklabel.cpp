@@ -5,9 +5,10 @@
 #include "platform/readablecolour.h"
 #include "platform/shell.h"
 
-LinkLabel::LinkLabel(const QString& address, QWidget* parent)
+LinkLabel::LinkLabel(const QString& address, Messages& messages, QWidget* parent)
     : QLabel(address, parent)
     , address_(address)
+    , messages_(messages)
 {
     setCursor(Qt::PointingHandCursor);
     sethighlight(false);
@@ -41,6 +42,6 @@ void LinkLabel::leaveEvent(QEvent* event)
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        shellopen(address_);
+        shellopen(address_, messages_);
     QLabel::mouseReleaseEvent(event);
 }

@@ -22,6 +22,7 @@ list(APPEND MALVORA_UI_SOURCES
   platform/fusionstyle.cpp
   platform/dialogfolder.cpp
   platform/digitvalidator.cpp
+  platform/displayguard.cpp
   platform/linklabel.cpp
   platform/qtsettingsstore.cpp
   platform/qtstartpaths.cpp

@@ -30,7 +30,7 @@ QString asksavename(QWidget* owner, const QString& proposed)
 
 ReportRunner::ReportRunner(QWidget* owner, Messages& messages, FileOps& files)
     : notice(shownotice)
-    , open([](const std::string& path) { shellopen(toqs(path)); })
+    , open([this](const std::string& path) { shellopen(toqs(path), messages_); })
     , choosecsvname(asksavename)
     , owner_(owner)
     , messages_(messages)

@@ -60,6 +60,7 @@ rm -f "$build"/malvora_*.deb
 deb="$build/malvora_${version}_amd64.deb"
 [ -f "$deb" ] || fail "cpack made no $(basename "$deb")"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package's dependencies were not computed"
+dpkg-deb -f "$deb" Recommends | grep -qw 'xdg-utils' || fail "the package does not recommend xdg-utils"
 lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 \
   || { cat "$work/lintian.txt"; fail "lintian reports errors or warnings"; }
 

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "addacc/editorwidgets.h"
+#include "base/tdatetime.h"
 #include "editorfixture.h"
 #include "tests/support/commadecimal.h"
 
@@ -22,12 +23,9 @@ TEST(EditorAids, AlcoholFollowsTheGravitiesAsTheyAreTyped)
     EXPECT_EQ(f.alcedit->text(), "4.8");
 
     retype(f.finalgravityedit, "1050");
-    EXPECT_EQ(f.alcedit->text(), "4.8"); // typing the final gravity does not recalculate
-    enter(f.alcedit);
     EXPECT_TRUE(f.gravwarninglabel->isVisible());
-    EXPECT_EQ(f.alcedit->text(), "4.8"); // kept while the warning shows
+    EXPECT_EQ(f.alcedit->text(), ""); // no figure of the gravities before
     retype(f.finalgravityedit, "1041");
-    enter(f.alcedit);
     EXPECT_FALSE(f.gravwarninglabel->isVisible());
     EXPECT_EQ(f.alcedit->text(), "0.1");
 
@@ -43,6 +41,24 @@ TEST(EditorAids, AlcoholFollowsTheGravitiesAsTheyAreTyped)
     f.finalgravityspin->upbutton()->click();
     EXPECT_EQ(f.finalgravityedit->text(), "1007");
     EXPECT_EQ(f.alcedit->text(), "5.0");
+}
+
+// Ok keeps what the window shows: a brew whose gravities are wrong is saved
+// with no alcohol, not with the figure of the gravities typed before.
+TEST(EditorAids, GravitiesThatGiveNoAlcoholAreSavedWithoutOne)
+{
+    for (const char* finalgravity : { "1200", "1201", "1042" }) {
+        Editor e;
+        Taddform& f = e.add();
+        retype(f.originalgravityedit, "1042");
+        retype(f.finalgravityedit, "1009");
+        EXPECT_EQ(f.alcedit->text(), "4.4");
+        retype(f.finalgravityedit, finalgravity);
+        EXPECT_TRUE(f.gravwarninglabel->isVisible()) << finalgravity;
+        EXPECT_EQ(f.alcedit->text(), "") << finalgravity;
+        f.okbuttonClick();
+        EXPECT_TRUE(isnotgiven(f.accepted().alc)) << finalgravity;
+    }
 }
 
 TEST(EditorAids, AlcoholOnlyForGravitiesAHydrometerReads)

@@ -39,6 +39,8 @@ TEST(CommandLine, UnknownOptionsAndStrayArgumentsEndWithTwo)
         { { "malvora", "--colour" }, "malvora: Unknown option 'colour'." },
         { { "malvora", "-x" }, "malvora: Unknown option 'x'." },
         { { "malvora", "brews.dat" }, "malvora: unexpected argument 'brews.dat'" },
+        { { "malvora", "--data", "b.dat" },
+            "malvora: --data needs --export-beerxml, --export-csv or --import-preview" },
     };
     for (const auto& c : cases) {
         const CommandLine line = readcommandline(c.arguments);

@@ -194,7 +194,8 @@ void click(QWidget* widget)
 TEST(About, ShowsNameVersionAndDataFile)
 {
     const std::string datafile = "/home/ann/.local/share/Orvanti/Malvora/malvora.dat";
-    TAboutForm form(datafile);
+    FakeMessages messages;
+    TAboutForm form(datafile, messages);
     EXPECT_EQ(form.windowTitle(), "About this program");
     EXPECT_EQ(form.bannerlabel->text(), "- MALVORA -");
     EXPECT_EQ(form.versionlabel->text(), "1.92");
@@ -214,7 +215,8 @@ TEST(About, LinksOpenTheMakersPagesAndAMailWithTheSubject)
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     QDesktopServices::setUrlHandler("mailto", &catcher, "open");
-    TAboutForm form("malvora.dat");
+    FakeMessages messages;
+    TAboutForm form("malvora.dat", messages);
     form.show();
     click(form.softwarelink);
     click(form.philosophylink);
@@ -234,7 +236,8 @@ TEST(About, LinksOpenTheMakersPagesAndAMailWithTheSubject)
 TEST(Dialogs, EveryControlHasANameAndNoAltLetterClashes)
 {
     Toptionsform options(OptionsValues {});
-    TAboutForm about("malvora.dat");
+    FakeMessages messages;
+    TAboutForm about("malvora.dat", messages);
     for (QWidget* dialog : std::initializer_list<QWidget*> { &options, &about }) {
         EXPECT_EQ(unnamedcontrols(dialog), "") << fromqs(dialog->objectName());
         EXPECT_EQ(clashingmnemonics(dialog), "") << fromqs(dialog->objectName());
@@ -243,7 +246,8 @@ TEST(Dialogs, EveryControlHasANameAndNoAltLetterClashes)
 
 TEST(Dialogs, LinksStayReadableOnADarkPalette)
 {
-    TAboutForm form("malvora.dat");
+    FakeMessages messages;
+    TAboutForm form("malvora.dat", messages);
     form.setPalette(darkpalette());
     form.show();
     QApplication::processEvents();

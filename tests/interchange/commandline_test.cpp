@@ -110,7 +110,7 @@ TEST_F(CommandLineTest, ErrorsGoToStandardErrorWithStatusOne)
     EXPECT_NE(err.str().find("\"none.xml\": The file could not be opened"), std::string::npos) << err.str();
     EXPECT_EQ(run({ "--data", data, "--export-beerxml", folder.file("no/such/folder.xml") }), 1);
     EXPECT_NE(err.str().find("Cannot write"), std::string::npos);
-    EXPECT_EQ(run({ "--data", data }), 1);
+    EXPECT_EQ(run({ "--data", data }), 2); // nothing to do: a usage error
     EXPECT_EQ(run({}), -1); // nothing for the exchange: the window opens
     EXPECT_TRUE(out.str().empty());
 }

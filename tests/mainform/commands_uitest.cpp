@@ -37,6 +37,17 @@ protected:
         tabs()->setCurrentWidget(sheet);
         QApplication::processEvents();
     }
+
+    // Help > Contents, then a click on the Links tab's address.
+    void openhelpandlink()
+    {
+        action("Contents1")->trigger();
+        showtab(sheet("linkssheet"));
+        const QPoint inside(3, 3);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside,
+            part<LinkLabel>("linklabel")->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(part<LinkLabel>("linklabel"), &release);
+    }
 };
 
 TEST_F(CommandsTest, MenusHoldEveryItemWithItsCaptionAndShortcut)
@@ -300,15 +311,24 @@ public slots:
 TEST_F(CommandsTest, HelpAndTheLinkOpenThroughTheDesktop)
 {
     OpenedUrls opened;
-    action("Contents1")->trigger();
-    showtab(sheet("linkssheet"));
-    const QPoint inside(3, 3);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, part<LinkLabel>("linklabel")->mapToGlobal(inside),
-        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(part<LinkLabel>("linklabel"), &release);
+    openhelpandlink();
     EXPECT_EQ(opened.urls,
         (QList<QUrl> { QUrl::fromLocalFile(QString::fromStdString(temp.file("program") + "/malvora.html")),
             QUrl(orvantisoftwarepage) }));
+}
+
+// The offscreen platform has no launcher, as a desktop without xdg-open has
+// none: the user is told where the guide and the page are.
+TEST_F(CommandsTest, WithoutALauncherHelpAndTheLinkSayWhatToOpen)
+{
+    openhelpandlink();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(messages.shown[0].starts_with("Malvora could not open this file: "));
+    EXPECT_TRUE(messages.shown[0].ends_with("\r\n\r\n" + temp.file("program") + "/malvora.html"))
+        << messages.shown[0];
+    EXPECT_TRUE(messages.shown[1].starts_with("Malvora could not open this address: "));
+    EXPECT_TRUE(messages.shown[1].ends_with(std::string("\r\n\r\n") + orvantisoftwarepage))
+        << messages.shown[1];
 }
 
 TEST_F(CommandsTest, MinimizeAndBringToFront)

@@ -68,6 +68,24 @@ TEST_F(DataFolderTest, FolderThatCannotBeMadeBesideAReadOnlyProgramIsReported)
     EXPECT_TRUE(fs::is_regular_file(appdata() + "/Orvanti"));
 }
 
+// The options that only read or tell find the same name and make nothing.
+TEST_F(DataFolderTest, FindingTheNameMakesNoFolder)
+{
+    fs::remove_all(appdata());
+    EXPECT_EQ(finddatafilename(programdir(), appdata(), false).filename, inappdata());
+    EXPECT_FALSE(fs::exists(appdata()));
+
+    std::ofstream(temp.file("Orvanti")) << "x"; // in the way of a data folder made in the temporary folder
+    const DataFileChoice beside = finddatafilename(programdir(), temp.path().string(), false);
+    EXPECT_EQ(beside.filename, programdir() + "malvora.dat");
+    EXPECT_EQ(beside.problem, "");
+    const DataFileChoice blocked = finddatafilename(temp.file("usr") + "/bin/", temp.path().string(), false);
+    EXPECT_EQ(blocked.filename, temp.file("Orvanti") + "/Malvora/malvora.dat");
+    EXPECT_NE(blocked.problem.find("Not a directory"), std::string::npos) << blocked.problem;
+    EXPECT_EQ(
+        choosedatafilename(temp.file("usr") + "/bin/", temp.path().string(), false).problem, blocked.problem);
+}
+
 // A sysfs tree with a removable disk sdb holding partition sdb1, and a fixed
 // disk sda.
 TEST_F(DataFolderTest, RemovableBlockDevicesAreFoundThroughTheirDisk)

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -53,23 +54,30 @@ protected:
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString(temp.file("run")));
         return env;
     }
+
+    // Starts the program over a data file of three brews; true once it
+    // listens for the signals (it has taken its lock then).
+    bool start(QProcess& program)
+    {
+        writedatafile();
+        fs::create_directories(temp.file("run"));
+        ::chmod(temp.file("run").c_str(), 0700);
+        program.setProcessEnvironment(environment());
+        program.start(MALVORA_PROGRAM_DIR "/malvora", {});
+        if (!program.waitForStarted())
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!fs::exists(temp.file("run") + "/malvora.socket") && timer.elapsed() < 10000)
+            QThread::msleep(20);
+        return fs::exists(temp.file("run") + "/malvora.socket");
+    }
 };
 
 TEST_P(TerminationTest, SignalClosesTheProgramWithItsExitSave)
 {
-    writedatafile();
-    fs::create_directories(temp.file("run"));
-    ::chmod(temp.file("run").c_str(), 0700);
     QProcess program;
-    program.setProcessEnvironment(environment());
-    program.start(MALVORA_PROGRAM_DIR "/malvora", {});
-    ASSERT_TRUE(program.waitForStarted());
-    // The lock is taken once the program listens for the signals.
-    QElapsedTimer timer;
-    timer.start();
-    while (!fs::exists(temp.file("run") + "/malvora.socket") && timer.elapsed() < 10000)
-        QThread::msleep(20);
-    ASSERT_TRUE(fs::exists(temp.file("run") + "/malvora.socket"));
+    ASSERT_TRUE(start(program));
 
     ::kill(pid_t(program.processId()), GetParam());
     ASSERT_TRUE(program.waitForFinished(10000));
@@ -122,6 +130,32 @@ TEST(TerminationSignalsHandler, FullPipeNeverBlocksAndErrnoIsKept)
     delete state;
     QCoreApplication::processEvents();
     EXPECT_GT(received, 0);
+}
+
+// The exit save cannot write the data file (files may grow no larger than
+// 20000 bytes, as on a disk that is nearly full): the reason goes to standard
+// error, and no message box holds the end.
+TEST_P(TerminationTest, AFailedExitSaveDoesNotHoldTheEnd)
+{
+    QProcess program;
+    program.setChildProcessModifier([] {
+        const rlimit small { 20000, 20000 };
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
+    });
+    ASSERT_TRUE(start(program));
+
+    ::kill(pid_t(program.processId()), GetParam());
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    const QByteArray errors = program.readAllStandardError();
+    EXPECT_TRUE(errors.contains("Malvora: File write error")) << errors.toStdString();
+    const auto loaded = DataFile(datafile()).load().loaded;
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->records.size(), 3u); // the file as it was
 }
 
 INSTANTIATE_TEST_SUITE_P(
