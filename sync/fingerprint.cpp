@@ -1,0 +1,91 @@
+#include "sync/fingerprint.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "base/nativepath.h"
+
+namespace {
+
+struct Stamp {
+    std::uint64_t size;
+    std::int64_t modified;
+};
+
+std::optional<Stamp> stampof(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path p = nativepath(path);
+    const std::uintmax_t size = std::filesystem::file_size(p, ec);
+    if (ec)
+        return std::nullopt;
+    const auto modified = std::filesystem::last_write_time(p, ec);
+    if (ec)
+        return std::nullopt;
+    return Stamp { size, static_cast<std::int64_t>(modified.time_since_epoch().count()) };
+}
+
+std::optional<std::uint64_t> hashoffile(const std::string& path)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openfile(path, "rb"), &std::fclose);
+    if (!file)
+        return std::nullopt;
+    ByteHash hash;
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
+        hash.add(buffer.data(), got);
+        if (got < buffer.size())
+            break;
+    }
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return hash.value();
+}
+
+} // namespace
+
+void ByteHash::add(const void* data, std::size_t size)
+{
+    const auto* p = static_cast<const unsigned char*>(data);
+    std::uint64_t h = value_;
+    for (std::size_t i = 0; i < size; ++i) {
+        h ^= p[i];
+        h *= 0x100000001b3ULL;
+    }
+    value_ = h;
+}
+
+std::optional<FileFingerprint> takefingerprint(const std::string& path)
+{
+    // The time stamp is read before the bytes: a change while they are read
+    // then shows as a different stamp at the next comparison.
+    const std::optional<Stamp> stamp = stampof(path);
+    if (!stamp)
+        return std::nullopt;
+    const std::optional<std::uint64_t> hash = hashoffile(path);
+    if (!hash)
+        return std::nullopt;
+    return FileFingerprint { stamp->size, stamp->modified, *hash };
+}
+
+DiskState comparefingerprint(const FileFingerprint& loaded, const std::string& path, FileFingerprint* now)
+{
+    const std::optional<Stamp> stamp = stampof(path);
+    if (!stamp)
+        return DiskState::missing;
+    if (stamp->size == loaded.size && stamp->modified == loaded.modified) {
+        if (now)
+            *now = loaded;
+        return DiskState::unchanged;
+    }
+    const std::optional<FileFingerprint> current = takefingerprint(path);
+    if (!current)
+        return DiskState::missing;
+    if (now)
+        *now = *current;
+    return current->size == loaded.size && current->hash == loaded.hash ? DiskState::unchanged
+                                                                        : DiskState::changed;
+}

@@ -1,0 +1,38 @@
+// What the data file on disk was when it was loaded, so that a change made
+// elsewhere (another computer, through a sync tool) is noticed before a save
+// writes over it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// A 64-bit FNV-1a hash, fed piece by piece.
+class ByteHash {
+public:
+    void add(const void* data, std::size_t size);
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325ULL;
+};
+
+struct FileFingerprint {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; // the file system's time stamp, in its own units
+    std::uint64_t hash = 0;
+    friend bool operator==(const FileFingerprint&, const FileFingerprint&) = default;
+};
+
+// Reads the whole file; nothing when it is missing or cannot be read.
+std::optional<FileFingerprint> takefingerprint(const std::string& path);
+
+enum class DiskState { unchanged, changed, missing };
+
+// Compares the file with what was loaded. Size and time stamp both the same
+// count as unchanged without reading the file; otherwise the bytes decide,
+// so a file that a sync tool only touched counts as unchanged. `now`, when
+// given, receives the file's fingerprint as it is now.
+DiskState comparefingerprint(
+    const FileFingerprint& loaded, const std::string& path, FileFingerprint* now = nullptr);

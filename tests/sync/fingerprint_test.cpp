@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/tempfolder.h"
+#include "sync/fingerprint.h"
+
+namespace {
+
+void write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void settime(const std::string& path, std::filesystem::file_time_type when)
+{
+    std::filesystem::last_write_time(path, when);
+}
+
+} // namespace
+
+TEST(Fingerprint, TellsAChangedFileFromATouchedOne)
+{
+    TempFolder folder;
+    const std::string path = folder.file("malvora.dat");
+    write(path, "one brew");
+    const auto stamp = std::filesystem::last_write_time(path);
+    const std::optional<FileFingerprint> loaded = takefingerprint(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->size, 8u);
+    EXPECT_EQ(comparefingerprint(*loaded, path), DiskState::unchanged);
+
+    // A sync tool wrote the same bytes again: a new time, the same content.
+    write(path, "one brew");
+    settime(path, stamp + std::chrono::seconds(5));
+    FileFingerprint now;
+    EXPECT_EQ(comparefingerprint(*loaded, path, &now), DiskState::unchanged);
+    EXPECT_EQ(now.hash, loaded->hash);
+
+    // The other computer's version, replaced by a rename, of the same size
+    // and with the time the tool carried over.
+    write(folder.file("incoming"), "two brew");
+    std::filesystem::rename(folder.file("incoming"), path);
+    settime(path, stamp + std::chrono::seconds(9));
+    EXPECT_EQ(comparefingerprint(*loaded, path, &now), DiskState::changed);
+    EXPECT_NE(now.hash, loaded->hash);
+
+    std::filesystem::remove(path);
+    EXPECT_EQ(comparefingerprint(*loaded, path), DiskState::missing);
+    EXPECT_FALSE(takefingerprint(path));
+}
+
+TEST(Fingerprint, HashFedInPiecesIsTheHashOfTheWhole)
+{
+    ByteHash whole, pieces;
+    whole.add("brew log", 8);
+    pieces.add("brew", 4);
+    pieces.add(" log", 4);
+    EXPECT_EQ(whole.value(), pieces.value());
+    ByteHash other;
+    other.add("brew loh", 8);
+    EXPECT_NE(whole.value(), other.value());
+}
