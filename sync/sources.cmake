@@ -11,3 +11,6 @@ list(APPEND MALVORA_CORE_SOURCES
   sync/opennote.cpp
   sync/fingerprint.cpp
 )
+list(APPEND MALVORA_UI_SOURCES
+  sync/conflictdialog.cpp
+)
