@@ -14,4 +14,5 @@ list(APPEND MALVORA_CORE_SOURCES
 )
 list(APPEND MALVORA_UI_SOURCES
   sync/conflictdialog.cpp
+  sync/diskwatch.cpp
 )
