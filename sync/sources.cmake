@@ -15,4 +15,5 @@ list(APPEND MALVORA_CORE_SOURCES
 list(APPEND MALVORA_UI_SOURCES
   sync/conflictdialog.cpp
   sync/diskwatch.cpp
+  sync/opennotekeeper.cpp
 )
