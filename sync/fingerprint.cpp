@@ -9,24 +9,6 @@
 
 namespace {
 
-struct Stamp {
-    std::uint64_t size;
-    std::int64_t modified;
-};
-
-std::optional<Stamp> stampof(const std::string& path)
-{
-    std::error_code ec;
-    const std::filesystem::path p = nativepath(path);
-    const std::uintmax_t size = std::filesystem::file_size(p, ec);
-    if (ec)
-        return std::nullopt;
-    const auto modified = std::filesystem::last_write_time(p, ec);
-    if (ec)
-        return std::nullopt;
-    return Stamp { size, static_cast<std::int64_t>(modified.time_since_epoch().count()) };
-}
-
 std::optional<std::uint64_t> hashoffile(const std::string& path)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openfile(path, "rb"), &std::fclose);
@@ -47,6 +29,19 @@ std::optional<std::uint64_t> hashoffile(const std::string& path)
 
 } // namespace
 
+std::optional<FileFingerprint> filestamp(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path p = nativepath(path);
+    const std::uintmax_t size = std::filesystem::file_size(p, ec);
+    if (ec)
+        return std::nullopt;
+    const auto modified = std::filesystem::last_write_time(p, ec);
+    if (ec)
+        return std::nullopt;
+    return FileFingerprint { size, static_cast<std::int64_t>(modified.time_since_epoch().count()), 0 };
+}
+
 void ByteHash::add(const void* data, std::size_t size)
 {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -62,7 +57,7 @@ std::optional<FileFingerprint> takefingerprint(const std::string& path)
 {
     // The time stamp is read before the bytes: a change while they are read
     // then shows as a different stamp at the next comparison.
-    const std::optional<Stamp> stamp = stampof(path);
+    const std::optional<FileFingerprint> stamp = filestamp(path);
     if (!stamp)
         return std::nullopt;
     const std::optional<std::uint64_t> hash = hashoffile(path);
@@ -73,10 +68,11 @@ std::optional<FileFingerprint> takefingerprint(const std::string& path)
 
 DiskState comparefingerprint(const FileFingerprint& loaded, const std::string& path, FileFingerprint* now)
 {
-    const std::optional<Stamp> stamp = stampof(path);
+    const std::optional<FileFingerprint> stamp = filestamp(path);
     if (!stamp)
         return DiskState::missing;
-    if (stamp->size == loaded.size && stamp->modified == loaded.modified) {
+    if (stamp->size == loaded.size && stamp->modified == loaded.modified
+        && loaded.modified != unknownmodified) {
         if (now)
             *now = loaded;
         return DiskState::unchanged;

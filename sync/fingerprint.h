@@ -18,12 +18,18 @@ private:
     std::uint64_t value_ = 0xcbf29ce484222325ULL;
 };
 
+// A time stamp that matches none: the bytes alone tell whether the file changed.
+inline constexpr std::int64_t unknownmodified = INT64_MIN;
+
 struct FileFingerprint {
     std::uint64_t size = 0;
-    std::int64_t modified = 0; // the file system's time stamp, in its own units
+    std::int64_t modified = 0; // the file system's time stamp, in its own units, or unknownmodified
     std::uint64_t hash = 0;
     friend bool operator==(const FileFingerprint&, const FileFingerprint&) = default;
 };
+
+// The file's size and time stamp, without a hash; nothing when it is missing.
+std::optional<FileFingerprint> filestamp(const std::string& path);
 
 // Reads the whole file; nothing when it is missing or cannot be read.
 std::optional<FileFingerprint> takefingerprint(const std::string& path);

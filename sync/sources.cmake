@@ -10,6 +10,7 @@ list(APPEND MALVORA_CORE_SOURCES
   sync/conflictcopies.cpp
   sync/opennote.cpp
   sync/fingerprint.cpp
+  sync/fingerprintops.cpp
   sync/datafilemove.cpp
 )
 list(APPEND MALVORA_UI_SOURCES

@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "records/datafile.h"
+#include "support/fakemessages.h"
 #include "support/tempfolder.h"
 #include "sync/fingerprint.h"
+#include "sync/fingerprintops.h"
 
 namespace {
 
@@ -61,4 +64,35 @@ TEST(Fingerprint, HashFedInPiecesIsTheHashOfTheWhole)
     ByteHash other;
     other.add("brew loh", 8);
     EXPECT_NE(whole.value(), other.value());
+}
+
+// The fingerprint a load or a save takes on the way is the file's own.
+TEST(Fingerprint, TakenFromTheBytesALoadReadsAndASaveWrites)
+{
+    TempFolder folder;
+    const std::string path = folder.file("malvora.dat");
+    FakeMessages messages;
+    {
+        DataFile first(path);
+        RecordList brews;
+        createnewrec(brews, BrewFields {});
+        ASSERT_TRUE(first.save(brews, "milk", false, messages));
+    }
+    FingerprintingFileOps ops(path);
+    DataFile file(path, ops);
+    EXPECT_FALSE(ops.fingerprint());
+    auto loaded = file.load(messages);
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(ops.fingerprint());
+    EXPECT_EQ(*ops.fingerprint(), *takefingerprint(path));
+
+    createnewrec(loaded->records, BrewFields {});
+    ASSERT_TRUE(file.save(loaded->records, "milk\r\nhops", true, messages));
+    ASSERT_TRUE(ops.fingerprint());
+    EXPECT_EQ(*ops.fingerprint(), *takefingerprint(path));
+    EXPECT_EQ(comparefingerprint(*ops.fingerprint(), path), DiskState::unchanged);
+
+    write(folder.file("incoming"), "another computer's");
+    std::filesystem::rename(folder.file("incoming"), path);
+    EXPECT_EQ(comparefingerprint(*ops.fingerprint(), path), DiskState::changed);
 }
