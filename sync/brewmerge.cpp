@@ -12,11 +12,7 @@ namespace {
 
 std::unique_ptr<tbaccrec> copyof(const tbaccrec* rec)
 {
-    if (!rec)
-        return nullptr;
-    auto out = std::make_unique<tbaccrec>();
-    std::memcpy(out.get(), rec, sizeof *rec);
-    return out;
+    return rec ? copyrecord(*rec) : nullptr;
 }
 
 void keep(MergeResult& out, const tbaccrec& rec)
@@ -107,6 +103,13 @@ void setshopping(MergeResult& out, std::string text)
 }
 
 } // namespace
+
+std::unique_ptr<tbaccrec> copyrecord(const tbaccrec& rec)
+{
+    auto out = std::make_unique<tbaccrec>();
+    std::memcpy(out.get(), &rec, sizeof rec);
+    return out;
+}
 
 bool samebrew(const tbaccrec& a, const tbaccrec& b)
 {

@@ -85,5 +85,8 @@ RecordList settle(MergeResult& result, const std::vector<Keep>& choices);
 // The highest batch number of the lists, 0 when none is above 0.
 std::int32_t highestnumber(const RecordList& records);
 
+// A record holding the same bytes.
+std::unique_ptr<tbaccrec> copyrecord(const tbaccrec& rec);
+
 // True when the two records hold the same bytes.
 bool samebrew(const tbaccrec& a, const tbaccrec& b);

@@ -11,6 +11,7 @@ list(APPEND MALVORA_CORE_SOURCES
   sync/opennote.cpp
   sync/fingerprint.cpp
   sync/fingerprintops.cpp
+  sync/sharedfile.cpp
   sync/datafilemove.cpp
 )
 list(APPEND MALVORA_UI_SOURCES
