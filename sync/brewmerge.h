@@ -23,6 +23,9 @@
 
 #include "records/recordlist.h"
 
+// Brews owned one by one while a merge is put together.
+using OwnedBrews = std::vector<std::unique_ptr<tbaccrec>>;
+
 // One version of a brew log.
 struct BrewSide {
     const RecordList& records;
@@ -55,7 +58,7 @@ struct Renumbering {
 };
 
 struct MergeResult {
-    RecordList merged; // every brew that needed no decision, in this window's order
+    OwnedBrews merged; // every brew that needed no decision, in this window's order
     std::vector<BrewConflict> conflicts;
     std::vector<Renumbering> renumbered;
     std::string shoppinglist;

@@ -6,7 +6,9 @@ namespace {
 
 std::int32_t highestofall(const MergeResult& result)
 {
-    std::int32_t out = highestnumber(result.merged);
+    std::int32_t out = 0;
+    for (const auto& rec : result.merged)
+        out = std::max(out, rec->num);
     for (const BrewConflict& c : result.conflicts) {
         if (c.ours)
             out = std::max(out, c.ours->num);

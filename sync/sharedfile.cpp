@@ -40,7 +40,7 @@ void SharedFile::settled(const RecordList& records, std::string_view shoppinglis
 
 void SharedFile::settlednone()
 {
-    base_.clear();
+    base_ = RecordList();
     baseshopping_.clear();
     known_.reset();
 }

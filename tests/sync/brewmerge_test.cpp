@@ -32,7 +32,7 @@ std::string describe(const tbaccrec* rec)
     return rec ? std::to_string(rec->num) + ":" + getnotesstring(*rec) : "-";
 }
 
-std::vector<std::string> describe(const RecordList& list)
+template <typename List> std::vector<std::string> describelist(const List& list)
 {
     std::vector<std::string> out;
     for (const auto& rec : list)
@@ -113,7 +113,7 @@ TEST(BrewMerge, ThreeWayRules)
     for (const ThreeWayCase& c : threewaycases) {
         SCOPED_TRACE(c.rule);
         MergeResult r = merge3(c.base, c.ours, c.theirs);
-        EXPECT_EQ(describe(r.merged), c.merged);
+        EXPECT_EQ(describelist(r.merged), c.merged);
         EXPECT_EQ(describe(r.conflicts), c.conflicts);
         EXPECT_EQ(incomingsummary(r.incoming), c.summary);
     }
@@ -162,7 +162,7 @@ TEST(BrewMerge, TwoWayRules)
     const RecordList ours = brews({ { 1, "a" }, { 2, "b" }, { 3, "c" } });
     const RecordList copy = brews({ { 2, "b" }, { 1, "a" }, { 3, "z" }, { 4, "d" } });
     MergeResult r = mergecopy({ ours, "milk" }, { copy, "hops" });
-    EXPECT_EQ(describe(r.merged), (std::vector<std::string> { "1:a", "2:b", "4:d" }));
+    EXPECT_EQ(describelist(r.merged), (std::vector<std::string> { "1:a", "2:b", "4:d" }));
     EXPECT_EQ(describe(r.conflicts), std::vector<std::string> { "3:c | 3:z" });
     EXPECT_EQ(r.shoppinglist, "milk\r\nhops");
     EXPECT_EQ(r.incoming.added, 1);
@@ -183,7 +183,7 @@ TEST(BrewMerge, SettlingKeepsTheChosenVersionInPlace)
     for (const Case& c : cases) {
         MergeResult r = merge3(base, ours, theirs);
         ASSERT_EQ(r.conflicts.size(), 3u);
-        EXPECT_EQ(describe(settle(r, c.choices)), c.list);
+        EXPECT_EQ(describelist(settle(r, c.choices)), c.list);
     }
     MergeResult r = merge3(base, ours, theirs);
     settle(r, { Keep::both, Keep::both, Keep::both });
@@ -195,7 +195,7 @@ TEST(BrewMerge, KeepingBothOfABrewDeletedOnOneSideKeepsTheOneThereIs)
 {
     for (Keep choice : { Keep::ours, Keep::theirs, Keep::both }) {
         MergeResult r = merge3({ { 1, "a" } }, {}, { { 1, "y" } });
-        const std::vector<std::string> list = describe(settle(r, { choice }));
+        const std::vector<std::string> list = describelist(settle(r, { choice }));
         EXPECT_EQ(
             list, choice == Keep::ours ? std::vector<std::string> {} : std::vector<std::string> { "1:y" });
         EXPECT_TRUE(r.renumbered.empty());

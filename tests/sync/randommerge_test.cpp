@@ -24,13 +24,13 @@ std::string version(const tbaccrec& rec)
     return getnotesstring(rec);
 }
 
-void addbrew(RecordList& list, int num, const std::string& id, const std::string& notes)
+template <typename List> void addbrew(List& list, int num, const std::string& id, const std::string& notes)
 {
     BrewFields f;
     f.num = num;
     f.batchname = id;
     f.notes = notes;
-    createnewrec(list, f);
+    list.push_back(makerecord(f));
 }
 
 enum class Act { keep, edit, common, remove };
@@ -47,6 +47,7 @@ struct Side {
 Side play(const RecordList& base, std::mt19937& rng, const std::string& who, int common)
 {
     Side side;
+    OwnedBrews list;
     std::uniform_int_distribution<int> pick(0, 3);
     for (const auto& rec : base) {
         const Act act = static_cast<Act>(pick(rng));
@@ -58,21 +59,25 @@ Side play(const RecordList& base, std::mt19937& rng, const std::string& who, int
             notes += " edited by " + who;
         if (act == Act::common)
             notes += " edited alike";
-        addbrew(side.list, rec->num, identity(*rec), notes);
+        addbrew(list, rec->num, identity(*rec), notes);
     }
-    int next = std::max(highestnumber(base), highestnumber(side.list)) + 1;
+    int next = highestnumber(base) + 1;
+    for (const auto& rec : list)
+        next = std::max(next, rec->num + 1);
     for (int i = 0; i < common; ++i) {
-        addbrew(side.list, 100 + i, "both" + std::to_string(i), "added on both");
+        addbrew(list, 100 + i, "both" + std::to_string(i), "added on both");
         side.added["both" + std::to_string(i)] = "added on both";
     }
     for (int i = std::uniform_int_distribution<int>(0, 3)(rng); i > 0; --i) {
         const std::string id = who + std::to_string(i);
-        addbrew(side.list, next, id, "new");
+        addbrew(list, next, id, "new");
         side.added[id] = "new";
         next += std::uniform_int_distribution<int>(1, 2)(rng);
     }
     if (rng() % 2)
-        std::shuffle(side.list.begin(), side.list.end(), rng);
+        std::shuffle(list.begin(), list.end(), rng);
+    for (auto& rec : list)
+        side.list.push_back(std::move(rec));
     return side;
 }
 
@@ -120,7 +125,7 @@ Expected expect(const RecordList& base, const Side& ours, const Side& theirs)
     return out;
 }
 
-std::map<std::string, std::string> brewsbyidentity(const RecordList& list)
+template <typename List> std::map<std::string, std::string> brewsbyidentity(const List& list)
 {
     std::map<std::string, std::string> out;
     for (const auto& rec : list)

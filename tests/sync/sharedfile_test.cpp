@@ -43,13 +43,15 @@ TEST(SharedFile, TellsWhatToDoWithAnotherVersionOnDisk)
     EXPECT_EQ(brewnumbers(disk.disk.records), (std::vector<int> { 1, 2, 3 }));
 
     // This window deleted brew 1; the merge keeps the other computer's 3.
-    loaded->records.erase(loaded->records.begin());
-    MergeResult merged = shared.merge(loaded->records, "milk", disk);
-    EXPECT_EQ(brewnumbers(merged.merged), (std::vector<int> { 2, 3 }));
+    RecordList here;
+    here.push_back(copyrecord(*loaded->records[1]));
+    MergeResult merge = shared.merge(here, "milk", disk);
+    const RecordList merged = settle(merge, {});
+    EXPECT_EQ(brewnumbers(merged), (std::vector<int> { 2, 3 }));
     shared.adopt(disk);
     EXPECT_EQ(shared.check(true).change, DiskChange::none) << "the version merged is the base now";
-    ASSERT_TRUE(file.save(merged.merged, merged.shoppinglist, true, messages));
-    shared.settled(merged.merged, merged.shoppinglist);
+    ASSERT_TRUE(file.save(merged, merge.shoppinglist, true, messages));
+    shared.settled(merged, merge.shoppinglist);
     EXPECT_EQ(shared.check(true).change, DiskChange::none) << "this copy's own save";
 
     // A sync tool that writes the same bytes again changes nothing.
