@@ -8,6 +8,7 @@ list(APPEND MALVORA_CORE_SOURCES
   sync/shoppingmerge.cpp
   sync/brewfieldtable.cpp
   sync/conflictcopies.cpp
+  sync/conflictcopyfiles.cpp
   sync/opennote.cpp
   sync/fingerprint.cpp
   sync/fingerprintops.cpp

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "support/tempfolder.h"
 #include "sync/conflictcopies.h"
+#include "sync/conflictcopyfiles.h"
 
 TEST(ConflictCopies, EachToolsNamesFoundAndLookAlikesNot)
 {
@@ -45,4 +50,24 @@ TEST(ConflictCopies, AnyFileByItsName)
                   { "/d/malvora.dat", "/d/malvora-LAPTOP.dat", "/d/notes.txt",
                       "/d/malvora_conflict-20261212-101010.dat" }),
         (std::vector<std::string> { "/d/malvora-LAPTOP.dat", "/d/malvora_conflict-20261212-101010.dat" }));
+}
+
+TEST(ConflictCopies, FoundBesideTheFileAndPutAsideIntoBackups)
+{
+    TempFolder folder;
+    const std::string data = folder.file("malvora.dat");
+    for (const char* name :
+        { "malvora.dat", "malvora-LAPTOP.dat", "malvora_conflict-20261212-101010.dat", "other.dat" })
+        std::ofstream(folder.file(name)) << name;
+    const std::vector<std::string> copies = conflictcopiesbeside(realfileops(), data);
+    ASSERT_EQ(copies,
+        (std::vector<std::string> {
+            folder.file("malvora-LAPTOP.dat"), folder.file("malvora_conflict-20261212-101010.dat") }));
+
+    EXPECT_EQ(putasideconflictcopy(realfileops(), data, copies[0]), "");
+    std::ofstream(folder.file("malvora-LAPTOP.dat")) << "the same name again";
+    EXPECT_EQ(putasideconflictcopy(realfileops(), data, folder.file("malvora-LAPTOP.dat")), "");
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "backups" / "malvora-LAPTOP.dat"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "backups" / "malvora-LAPTOP (2).dat"));
+    EXPECT_EQ(conflictcopiesbeside(realfileops(), data).size(), 1u);
 }
