@@ -1,5 +1,6 @@
 #include "mainform/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -59,7 +60,37 @@ std::string flagtext(bool on)
     return on ? "1" : "0";
 }
 
+// Paths one a line: a line break is the one character no path here holds.
+std::vector<std::string> splitlist(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    while (from < text.size() && out.size() < maxrecentfiles) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        if (end > from)
+            out.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return out;
+}
+
+std::string joinlist(const std::vector<std::string>& list)
+{
+    std::string out;
+    for (const std::string& item : list)
+        out += (out.empty() ? "" : "\n") + item;
+    return out;
+}
+
 } // namespace
+
+void rememberrecent(std::vector<std::string>& recent, const std::string& path)
+{
+    std::erase(recent, path);
+    recent.insert(recent.begin(), path);
+    if (recent.size() > maxrecentfiles)
+        recent.resize(maxrecentfiles);
+}
 
 ColumnFractions defaultcolwidths()
 {
@@ -111,6 +142,11 @@ void readsettings(SettingsStore& store, Settings& settings, WindowPlace& place)
     if (const auto days = readnumber(store, "SnapshotDays"); days && *days >= 0 && *days <= maxsnapshotdays)
         settings.SnapshotDays = *days;
 
+    if (const auto value = readtext(store, "DataFile"))
+        settings.DataFile = *value;
+    if (const auto value = readtext(store, "RecentFiles"))
+        settings.RecentFiles = splitlist(*value);
+
     if (const auto bytes = store.readbinary("ColWidths"))
         decodecolwidths(*bytes, settings.ColWidths);
 
@@ -151,5 +187,7 @@ bool writesettings(SettingsStore& store, const Settings& settings, const WindowP
     store.writebinary("ColWidths", encodecolwidths(settings.ColWidths));
     store.writestring("Colours", std::to_string(settings.Colours));
     store.writestring("SnapshotDays", std::to_string(settings.SnapshotDays));
+    store.writestring("DataFile", settings.DataFile);
+    store.writestring("RecentFiles", joinlist(settings.RecentFiles));
     return store.sync();
 }

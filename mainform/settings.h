@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class SettingsStore;
 
@@ -35,11 +36,20 @@ struct Settings {
     std::string LastFile;
     int Colours = 0; // 0 the desktop's, 1 light, 2 dark (a ColourScheme)
     int SnapshotDays = 30; // daily snapshots of the data file kept; 0 takes none
+    // The data file chosen with File > "Open data file..." or moved with
+    // Options > "Move to..."; empty: the usual place.
+    std::string DataFile;
+    std::vector<std::string> RecentFiles; // the newest first
     // Held by the window and its list; kept here between reading and applying.
     bool Tips = true;
     int SortColumn = 0;
     bool SortAscending = true;
 };
+
+inline constexpr std::size_t maxrecentfiles = 8;
+// Puts `path` first in the list of recent data files, once, and keeps at
+// most maxrecentfiles of them.
+void rememberrecent(std::vector<std::string>& recent, const std::string& path);
 
 // The window's place. Read: each value that was stored and read as a number.
 struct WindowPlace {
