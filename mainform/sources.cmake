@@ -12,6 +12,7 @@ list(APPEND MALVORA_UI_SOURCES
   mainform/tform1_reports.cpp
   mainform/tform1_dialogs.cpp
   mainform/tform1_history.cpp
+  mainform/tform1_sync.cpp
   mainform/tform1_cellar.cpp
   mainform/maincommands.cpp
   mainform/brewstab.cpp

@@ -30,6 +30,7 @@
 #include "platform/shell.h"
 #include "records/datafile.h"
 #include "snapshots/snapshotfolder.h"
+#include "sync/sharedfile.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     QWidget::setTabOrder(brews_->searchbutton(), pc_->tabBar());
     connectcommands();
     createhistory();
+    createsync();
     new InterchangeCommands(*this, messages_, formatsettings_);
     FormCreate(services.paths);
 }

@@ -30,6 +30,12 @@ class BrewsTab;
 class CellarTab;
 class Clock;
 class DataFile;
+class DiskWatch;
+class OpenNoteKeeper;
+class SharedFile;
+struct DiskCheck;
+struct MergeResult;
+enum class Keep;
 class Messages;
 class SettingsStore;
 class ShoppingTab;
@@ -139,12 +145,14 @@ public slots:
     void AboutKeystaveClick();
     void Restore1Click();
     void Statistics1Click();
+    void OpenDataFile1Click();
     // The hiding timer: in hiding mode 1 the list is blanked.
     void TimerTimer();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -174,6 +182,25 @@ private:
     void dosave(const std::string& name);
     void readregistry();
     void writeregistry();
+
+    // tform1_sync.cpp
+    void createsync();
+    std::string chosendatafile(const std::string& usual);
+    DataFile& datafilefor(const std::string& name);
+    void opensync();
+    void closesync();
+    bool changedhere() const;
+    bool readytosave();
+    void checkdisk();
+    void takediskversion(const DiskCheck& disk);
+    bool mergewithdisk(DiskCheck& disk);
+    void applymerge(MergeResult& merge, const std::vector<Keep>& choices);
+    void keepunsaved();
+    void offerconflictcopies();
+    bool mergeconflictcopy(const std::string& copy);
+    void fillrecentmenu();
+    void switchdatafile(const std::string& path);
+    std::string movedatafile();
 
     // tform1_brews.cpp
     EditorContext editorcontext(int position, bool editing);
@@ -205,6 +232,7 @@ private:
     std::string programdir_; // ends with a separator
     std::string helpfile_; // the user guide (findguide)
     std::string currentfile_;
+    std::unique_ptr<SharedFile> shared_; // the file layer datafile_ goes through
     std::unique_ptr<DataFile> datafile_;
     bool listmodified_ = false;
     QUndoStack* undostack_ = nullptr;
@@ -228,4 +256,9 @@ private:
     QAction* searchbuttonaction_ = nullptr;
     bool shown_ = false;
     bool destroyed_ = false;
+    DiskWatch* diskwatch_ = nullptr;
+    OpenNoteKeeper* opennote_ = nullptr;
+    QMenu* recentmenu_ = nullptr;
+    bool checkingdisk_ = false; // a check or a merge runs; the next waits
+    std::vector<std::string> declinedcopies_; // conflict copies not merged this run
 };

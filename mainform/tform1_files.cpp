@@ -16,6 +16,7 @@
 #include "platform/colourscheme.h"
 #include "platform/datafolder.h"
 #include "records/datafile.h"
+#include "sync/sharedfile.h"
 
 void TForm1::FormCreate(const StartPaths& paths)
 {
@@ -23,7 +24,7 @@ void TForm1::FormCreate(const StartPaths& paths)
     StatusBar1_->setFont(brews_->listfont());
     setWindowTitle(tr("Malvora"));
     const DataFileChoice datafile = choosedatafilename(programdir_, paths.appdatafolder, paths.removable);
-    datafilename_ = datafile.filename;
+    datafilename_ = chosendatafile(datafile.filename);
     if (!datafile.problem.empty())
         messages_.showmsg(datafile.problem);
     RecordList example;
@@ -36,6 +37,7 @@ void TForm1::FormCreate(const StartPaths& paths)
     std::error_code ec;
     if (std::filesystem::exists(datafilename_, ec))
         loadfile(datafilename_);
+    opensync();
 }
 
 void TForm1::FormDestroy()
@@ -48,16 +50,16 @@ void TForm1::FormDestroy()
     writeregistry();
     if (listmodified_ || shopping_->modified())
         save();
+    closesync();
 }
 
 // A file that cannot be read leaves the example listed.
 void TForm1::loadfile(const std::string& name)
 {
-    if (!datafile_ || datafile_->path() != name)
-        datafile_ = std::make_unique<DataFile>(name);
-    auto loaded = datafile_->load(messages_);
+    auto loaded = datafilefor(name).load(messages_);
     if (!loaded)
         return;
+    shared_->settled(loaded->records, loaded->shoppinglist);
     shopping_->setfiletext(loaded->shoppinglist);
     const bool any = !loaded->records.empty();
     brews_->setrecords(std::move(loaded->records));
@@ -72,12 +74,17 @@ void TForm1::save()
 
 void TForm1::dosave(const std::string& name)
 {
-    if (!datafile_ || datafile_->path() != name)
-        datafile_ = std::make_unique<DataFile>(name);
+    DataFile& file = datafilefor(name);
+    if (!readytosave()) {
+        if (destroyed_)
+            keepunsaved();
+        return;
+    }
     takedailysnapshot();
-    if (datafile_->save(brews_->records(), shopping_->filetext(), settings_.CreateBackups, messages_)) {
+    if (file.save(brews_->records(), shopping_->filetext(), settings_.CreateBackups, messages_)) {
         listmodified_ = false;
         currentfile_ = name;
+        shared_->settled(brews_->records(), shopping_->filetext());
     }
 }
 

@@ -23,6 +23,11 @@ std::string incomingsummary(const MergeCounts& counts)
     return out;
 }
 
+MergeCounts changesbetween(const BrewSide& before, const BrewSide& after)
+{
+    return mergebrews(before, before, after).incoming;
+}
+
 std::vector<std::string> renumberingnotes(const std::vector<Renumbering>& renumbered)
 {
     std::vector<std::string> out;
