@@ -56,10 +56,14 @@ void TForm1::FormDestroy()
 // A file that cannot be read leaves the example listed.
 void TForm1::loadfile(const std::string& name)
 {
-    auto loaded = datafilefor(name).load(messages_);
+    // A restore loads a snapshot: what the data file on disk holds stays the
+    // base of a merge.
+    const bool datafile = name == datafilename_;
+    auto loaded = datafile ? datafilefor(name).load(messages_) : DataFile(name).load(messages_);
     if (!loaded)
         return;
-    shared_->settled(loaded->records, loaded->shoppinglist);
+    if (datafile)
+        shared_->settled(loaded->records, loaded->shoppinglist);
     shopping_->setfiletext(loaded->shoppinglist);
     const bool any = !loaded->records.empty();
     brews_->setrecords(std::move(loaded->records));
