@@ -18,4 +18,5 @@ struct OptionsValues {
     bool tips = true; // the main window's tool tips
     ColourScheme colours = ColourScheme::desktop;
     int snapshotdays = 30; // daily snapshots of the data file kept; 0 takes none
+    std::string datafile = {}; // shown; "Move to..." moves it
 };

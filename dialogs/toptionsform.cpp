@@ -52,6 +52,17 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     snapshotdaysspin->setSpecialValueText(tr("off"));
     auto* snapshotlabel = new QLabel(tr("Daily sna&pshots kept (days):"), this);
     snapshotlabel->setBuddy(snapshotdaysspin);
+    datafilelabel = new QLabel(QString::fromStdString(current.datafile), this);
+    datafilelabel->setObjectName("datafilelabel");
+    datafilelabel->setWordWrap(true);
+    datafilelabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    datafilelabel->setMinimumWidth(260);
+    movebutton = new QPushButton(tr("&Move to..."), this);
+    movebutton->setObjectName("movebutton");
+    movebutton->setToolTip(
+        tr("Moves the data file, its readings and its backups to another folder, such as a "
+           "synced one"));
+    movebutton->hide();
     Button2 = new QPushButton(tr("&Ok"), this);
     Button2->setObjectName("Button2");
     Button2->setDefault(true);
@@ -69,6 +80,11 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     snapshotrow->addWidget(snapshotlabel);
     snapshotrow->addWidget(snapshotdaysspin);
     layout->addLayout(snapshotrow);
+    auto* datafile = new QGroupBox(tr("Data file"), this);
+    auto* datafilerow = new QHBoxLayout(datafile);
+    datafilerow->addWidget(datafilelabel, 1);
+    datafilerow->addWidget(movebutton, 0, Qt::AlignTop);
+    layout->addWidget(datafile);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button2);
@@ -86,7 +102,20 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     connect(hintscheckbox, &QCheckBox::clicked, this, &Toptionsform::hintscheckboxClick);
     connect(Button2, &QPushButton::clicked, this, &Toptionsform::Button2Click);
     connect(cancelbutton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(movebutton, &QPushButton::clicked, this, &Toptionsform::movebuttonClick);
     centreonscreen(this);
+}
+
+void Toptionsform::setmover(std::function<std::string()> mover)
+{
+    mover_ = std::move(mover);
+    movebutton->setVisible(bool(mover_));
+}
+
+void Toptionsform::movebuttonClick()
+{
+    if (mover_)
+        datafilelabel->setText(QString::fromStdString(mover_()));
 }
 
 OptionsValues Toptionsform::chosen() const
@@ -95,7 +124,7 @@ OptionsValues Toptionsform::chosen() const
         : darkcoloursrb->isChecked()                         ? ColourScheme::dark
                                                              : ColourScheme::desktop;
     return { smallradiobutton->isChecked() ? smallfontsize : largefontsize, metricrb->isChecked(),
-        hintscheckbox->isChecked(), colours, snapshotdaysspin->value() };
+        hintscheckbox->isChecked(), colours, snapshotdaysspin->value(), datafilelabel->text().toStdString() };
 }
 
 QRadioButton* Toptionsform::colourbutton(ColourScheme scheme) const

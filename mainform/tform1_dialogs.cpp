@@ -19,8 +19,10 @@ void TForm1::Options1Click()
                           .MetricUnits = settings_.MetricUnits,
                           .tips = settings_.Tips,
                           .colours = ColourScheme(settings_.Colours),
-                          .snapshotdays = settings_.SnapshotDays },
+                          .snapshotdays = settings_.SnapshotDays,
+                          .datafile = datafilename_ },
         this);
+    form.setmover([this] { return movedatafile(); });
     if (form.exec() != QDialog::Accepted)
         return;
     const OptionsValues chosen = form.chosen();

@@ -317,6 +317,8 @@ void TForm1::fillrecentmenu()
         QAction* item = recentmenu_->addAction(toqs(file));
         item->setCheckable(true);
         item->setChecked(file == datafilename_);
+        std::error_code ec;
+        item->setEnabled(std::filesystem::exists(nativepath(file), ec)); // a drive not connected
         connect(item, &QAction::triggered, this, [this, file] {
             if (file != datafilename_)
                 switchdatafile(file);
@@ -364,6 +366,7 @@ std::string TForm1::movedatafile()
     if (!std::filesystem::exists(moved.newpath, ec))
         return datafilename_;
     closesync();
+    std::erase(settings_.RecentFiles, datafilename_);
     datafilename_ = moved.newpath;
     settings_.DataFile = moved.newpath;
     loadfile(moved.newpath);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <set>
 
+#include "dialogs/toptionsform.h"
 #include "sync/conflictdialog.h"
 #include "sync/opennote.h"
 #include "tests/support/mainwindow.h"
@@ -155,4 +157,56 @@ TEST_F(SharedWindowTest, OtherComputersNoteIsToldAtStart)
                   [](const std::string& f) { return f.find(".open-") != std::string::npos; }),
         1)
         << "this copy's note is gone, the other's stays";
+}
+
+// Options > "Move to..." takes the data file and its backups to the folder
+// chosen, and the next start opens it there; File > "Open data file..."
+// opens another and lists it under "Recent data files".
+TEST_F(SharedWindowTest, MovedAndOpenedDataFilesAreRemembered)
+{
+    writedatafile({ brew(1, "Pale") });
+    const std::string synced = temp.file("Nextcloud");
+    fs::create_directories(synced);
+    start();
+    form->save(); // a snapshot in backups
+    onmodal<Toptionsform>([&](Toptionsform& options) {
+        QTimer::singleShot(0, [&] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            chooser->setDirectory(QString::fromStdString(synced));
+            chooser->selectFile(QString::fromStdString(synced));
+            static_cast<QDialog*>(chooser)->accept();
+        });
+        options.movebutton->click();
+        EXPECT_EQ(options.datafilelabel->text().toStdString(), synced + "/malvora.dat");
+        options.Button2->click();
+    });
+    action("Options1")->trigger();
+    EXPECT_EQ(form->datafilename(), synced + "/malvora.dat");
+    EXPECT_TRUE(fs::exists(synced + "/malvora.dat"));
+    EXPECT_TRUE(fs::exists(synced + "/backups"));
+    EXPECT_FALSE(fs::exists(datafile()));
+
+    const std::string other = temp.file("other.dat");
+    {
+        RecordList list;
+        createnewrec(list, brew(7, "Other log"));
+        FakeMessages quiet;
+        ASSERT_TRUE(DataFile(other).save(list, "", false, quiet));
+    }
+    onmodal<QFileDialog>([&](QFileDialog& chooser) {
+        chooser.selectFile(QString::fromStdString(other));
+        static_cast<QDialog&>(chooser).accept();
+    });
+    action("OpenDataFile1")->trigger();
+    EXPECT_EQ(namesshown(), std::vector<std::string> { "7 Other log" });
+    QMenu* recent = menu("RecentFiles1");
+    ASSERT_EQ(recent->actions().size(), 2);
+    EXPECT_EQ(recent->actions()[0]->text().toStdString(), other);
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(namesshown(), std::vector<std::string> { "1 Pale" });
+
+    closeform();
+    start();
+    EXPECT_EQ(form->datafilename(), synced + "/malvora.dat") << "the next start opens the file chosen last";
 }
