@@ -9,34 +9,48 @@
 #include "base/clock.h"
 #include "base/messages.h"
 #include "base/paths.h"
+#include "brewlog/brewlog.h"
+#include "brewlog/brewlogmodel.h"
 #include "mainform/brewstab.h"
 #include "mainform/shoppingtab.h"
 #include "mainform/tform1.h"
 #include "mainform/windowfit.h"
 #include "platform/colourscheme.h"
 #include "platform/datafolder.h"
-#include "records/datafile.h"
 #include "sync/sharedfile.h"
+
+// The brew log is opened on the data file the start-up chose (or the one
+// the user chose before), holding the example brew until the file is
+// loaded; the views are made over it next. Its loads and saves go through
+// the shared file's layer, which tells a version saved elsewhere.
+void TForm1::opendatafile(const StartPaths& paths)
+{
+    const DataFileChoice datafile = choosedatafilename(programdir_, paths.appdatafolder, paths.removable);
+    datafilename_ = chosendatafile(datafile.filename);
+    datafileproblem_ = datafile.problem;
+    shared_ = std::make_unique<SharedFile>(datafilename_);
+    shared_->settlednone();
+    brewlog_ = std::make_unique<BrewLog>(datafilename_, shared_->ops());
+    BrewLogContents example;
+    createnewrec(example.records, examplerecord(clock_.now()));
+    brewlog_->setcontents(std::move(example));
+    brewmodel_ = new BrewLogModel(*brewlog_, formatsettings_, this);
+}
 
 void TForm1::FormCreate(const StartPaths& paths)
 {
     helpfile_ = findguide(paths.programfile, paths.programdir);
     StatusBar1_->setFont(brews_->listfont());
     setWindowTitle(tr("Malvora"));
-    const DataFileChoice datafile = choosedatafilename(programdir_, paths.appdatafolder, paths.removable);
-    datafilename_ = chosendatafile(datafile.filename);
-    if (!datafile.problem.empty())
-        messages_.showmsg(datafile.problem);
-    RecordList example;
-    createnewrec(example, examplerecord(clock_.now()));
-    brews_->setrecords(std::move(example));
+    if (!datafileproblem_.empty())
+        messages_.showmsg(datafileproblem_);
     placewindow();
     readregistry();
     Timer_->setInterval(settings_.HideDelay * 1000);
     Timer_->start();
     std::error_code ec;
     if (std::filesystem::exists(datafilename_, ec))
-        loadfile(datafilename_);
+        loadfile();
     opensync();
 }
 
@@ -48,48 +62,66 @@ void TForm1::FormDestroy()
     Timer_->stop();
     Timer1_->stop();
     writeregistry();
-    if (listmodified_ || shopping_->modified())
+    if (brewlog_->modified() || shopping_->modified())
         save();
     closesync();
 }
 
 // A file that cannot be read leaves the example listed.
-void TForm1::loadfile(const std::string& name)
+void TForm1::loadfile()
 {
-    // A restore loads a snapshot: what the data file on disk holds stays the
-    // base of a merge.
-    const bool datafile = name == datafilename_;
-    auto loaded = datafile ? datafilefor(name).load(messages_) : DataFile(name).load(messages_);
-    if (!loaded)
+    const Status loaded = brewlog_->load();
+    if (!loaded.isok()) {
+        showstatus(loaded);
         return;
-    if (datafile)
-        shared_->settled(loaded->records, loaded->shoppinglist);
-    shopping_->setfiletext(loaded->shoppinglist);
-    const bool any = !loaded->records.empty();
-    brews_->setrecords(std::move(loaded->records));
-    if (any)
-        currentfile_ = name;
+    }
+    shared_->settled(brewlog_->records(), brewlog_->shoppinglist());
+    if (!brewlog_->records().empty())
+        currentfile_ = datafilename_;
 }
 
 void TForm1::save()
 {
-    dosave(datafilename_);
+    savewith(settings_.SnapshotDays);
 }
 
-void TForm1::dosave(const std::string& name)
+// `snapshotdays` 0 takes no daily snapshot and removes none.
+void TForm1::savewith(int snapshotdays)
 {
-    DataFile& file = datafilefor(name);
     if (!readytosave()) {
         if (destroyed_)
             keepunsaved();
         return;
     }
-    takedailysnapshot();
-    if (file.save(brews_->records(), shopping_->filetext(), settings_.CreateBackups, messages_)) {
-        listmodified_ = false;
-        currentfile_ = name;
-        shared_->settled(brews_->records(), shopping_->filetext());
+    SaveOptions options;
+    options.createbackups = settings_.CreateBackups;
+    options.now = clock_.now();
+    options.snapshotdays = snapshotdays;
+    const SaveOutcome outcome = brewlog_->save(shopping_->filetext(), options);
+    if (outcome.saved.isok()) {
+        currentfile_ = datafilename_;
+        shared_->settled(brewlog_->records(), brewlog_->shoppinglist());
     }
+    showsaveoutcome(outcome);
+}
+
+// A failed snapshot is told once a run; the rest each time.
+void TForm1::showsaveoutcome(const SaveOutcome& outcome)
+{
+    if (!outcome.snapshot.isok() && !snapshotwarned_) {
+        snapshotwarned_ = true;
+        showstatus(outcome.snapshot);
+    }
+    for (const Status& notice : outcome.notices)
+        showstatus(notice);
+    if (!outcome.saved.isok())
+        showstatus(outcome.saved);
+}
+
+void TForm1::showstatus(const Status& status)
+{
+    if (!status.isok())
+        messages_.showmsg(status.message(), status.detail());
 }
 
 void TForm1::readregistry()

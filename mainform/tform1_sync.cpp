@@ -19,6 +19,7 @@
 #include "base/messages.h"
 #include "base/nativepath.h"
 #include "base/paths.h"
+#include "brewlog/brewlog.h"
 #include "mainform/brewstab.h"
 #include "mainform/shoppingtab.h"
 #include "mainform/tform1.h"
@@ -33,6 +34,7 @@
 #include "sync/mergesummary.h"
 #include "sync/opennotekeeper.h"
 #include "sync/sharedfile.h"
+#include "undo/brewcommands.h"
 
 namespace {
 
@@ -94,17 +96,6 @@ std::string TForm1::chosendatafile(const std::string& usual)
     return usual;
 }
 
-DataFile& TForm1::datafilefor(const std::string& name)
-{
-    if (!shared_ || shared_->path() != name || !datafile_) {
-        datafile_.reset();
-        shared_ = std::make_unique<SharedFile>(name);
-        datafile_ = std::make_unique<DataFile>(name, shared_->ops());
-        shared_->settlednone();
-    }
-    return *datafile_;
-}
-
 // After the data file was loaded at start or opened: the folder is watched,
 // the note left beside the file, and other copies and conflict copies told.
 void TForm1::opensync()
@@ -125,7 +116,7 @@ void TForm1::closesync()
 
 bool TForm1::changedhere() const
 {
-    return listmodified_ || (shared_ && shopping_->filetext() != shared_->baseshopping());
+    return brewlog_->modified() || (shared_ && shopping_->filetext() != shared_->baseshopping());
 }
 
 // Runs before every save: another version on disk is taken in first. False
@@ -161,7 +152,7 @@ void TForm1::checkdisk()
     if (disk.change == DiskChange::reload)
         takediskversion(disk);
     else if (disk.change == DiskChange::merge && mergewithdisk(disk))
-        dosave(datafilename_);
+        save();
     checkingdisk_ = false;
 }
 
@@ -170,13 +161,13 @@ void TForm1::checkdisk()
 void TForm1::takediskversion(const DiskCheck& disk)
 {
     const int position = brews_->selectedposition();
-    const bool selected = position >= 0 && position < int(brews_->records().size());
+    const bool selected = position >= 0 && position < int(brewlog_->records().size());
     const QString number = selected ? brews_->shown(0, position) : QString();
     QScrollBar* scroll = brews_->findChild<TSortGrid*>("grid")->verticalScrollBar();
     const int scrolled = scroll->value();
     const std::string summary = incomingsummary(changesbetween(
         { shared_->base(), shared_->baseshopping() }, { disk.disk.records, disk.disk.shoppinglist }));
-    loadfile(datafilename_);
+    loadfile();
     undostack_->clear();
     brews_->applysort();
     if (!number.isEmpty())
@@ -190,7 +181,7 @@ void TForm1::takediskversion(const DiskCheck& disk)
 // first. True when the merged brews are ready to be saved.
 bool TForm1::mergewithdisk(DiskCheck& disk)
 {
-    MergeResult merge = shared_->merge(brews_->records(), shopping_->filetext(), disk);
+    MergeResult merge = shared_->merge(brewlog_->records(), shopping_->filetext(), disk);
     std::vector<Keep> choices;
     if (!merge.conflicts.empty()) {
         ConflictDialog dialog(merge.conflicts, tr("Other computer"), formatsettings_, this);
@@ -205,19 +196,20 @@ bool TForm1::mergewithdisk(DiskCheck& disk)
             "Nothing was merged: the version on disk could not be kept as a snapshot first.", problem);
         return false;
     }
-    applymerge(merge, choices);
+    applymerge(merge, choices, tr("merge with another computer's changes"));
     shared_->adopt(disk);
     return true;
 }
 
-void TForm1::applymerge(MergeResult& merge, const std::vector<Keep>& choices)
+// The merged brews and shopping list take the place of this window's as one
+// step that Edit > Undo takes back.
+void TForm1::applymerge(MergeResult& merge, const std::vector<Keep>& choices, const QString& step)
 {
-    RecordList merged = settle(merge, choices);
-    shopping_->setfiletext(merge.shoppinglist);
-    brews_->setrecords(std::move(merged));
+    BrewLogContents merged;
+    merged.records = settle(merge, choices);
+    merged.shoppinglist = merge.shoppinglist;
+    undostack_->push(new RestoreCommand(brewlist(), std::move(merged), step));
     brews_->applysort();
-    undostack_->clear();
-    listmodified_ = true;
     std::string told = incomingsummary(merge.incoming);
     setstatustext(toqs(told.empty() ? "Merged with the version saved on another computer" : told));
     std::string notes;
@@ -245,7 +237,7 @@ void TForm1::keepunsaved()
             utf8path(name.stem()) + " (" + opennote_->note().host + "'s conflicted copy " + date
                 + (n > 1 ? " (" + std::to_string(n) + ")" : "") + ")" + utf8path(name.extension()));
     KeptMessage problem;
-    if (DataFile(copy).save(brews_->records(), shopping_->filetext(), false, problem))
+    if (DataFile(copy).save(brewlog_->records(), shopping_->filetext(), false, problem))
         messages_.showmsg("Your changes were kept in " + copy + ".",
             "The next start offers to merge them with the data file.");
     else
@@ -282,8 +274,8 @@ bool TForm1::mergeconflictcopy(const std::string& copy)
         messages_.showmsg("The conflict copy " + name + " cannot be read.", problem.text);
         return false;
     }
-    MergeResult merge
-        = mergecopy({ brews_->records(), shopping_->filetext() }, { loaded->records, loaded->shoppinglist });
+    MergeResult merge = mergecopy(
+        { brewlog_->records(), shopping_->filetext() }, { loaded->records, loaded->shoppinglist });
     std::vector<Keep> choices;
     if (!merge.conflicts.empty()) {
         ConflictDialog dialog(merge.conflicts, tr("Conflict copy"), formatsettings_, this);
@@ -291,9 +283,9 @@ bool TForm1::mergeconflictcopy(const std::string& copy)
             return false;
         choices = dialog.choices();
     }
-    applymerge(merge, choices);
+    applymerge(merge, choices, tr("merge of %1").arg(toqs(name)));
     checkingdisk_ = false; // the save checks the disk as every save does
-    dosave(datafilename_);
+    save();
     checkingdisk_ = true;
     if (const std::string problem = putasideconflictcopy(realfileops(), datafilename_, copy);
         !problem.empty())
@@ -336,14 +328,9 @@ void TForm1::switchdatafile(const std::string& path)
         return;
     }
     if (changedhere())
-        dosave(datafilename_);
+        save();
     closesync();
-    datafilename_ = path;
-    settings_.DataFile = path;
-    loadfile(path);
-    undostack_->clear();
-    snapshotfolder_.reset();
-    brews_->applysort();
+    reopenat(path);
     opensync();
     setstatustext(tr("Opened %1").arg(toqs(path)));
 }
@@ -359,7 +346,7 @@ std::string TForm1::movedatafile()
         return datafilename_;
     std::error_code ec;
     if (std::filesystem::exists(datafilename_, ec) || changedhere())
-        dosave(datafilename_);
+        save();
     const MoveOutcome moved = ::movedatafile(realfileops(), datafilename_, fromqs(folder));
     if (!moved.problem.empty())
         messages_.showmsg(moved.problem);
@@ -367,14 +354,23 @@ std::string TForm1::movedatafile()
         return datafilename_;
     closesync();
     std::erase(settings_.RecentFiles, datafilename_);
-    datafilename_ = moved.newpath;
-    settings_.DataFile = moved.newpath;
-    loadfile(moved.newpath);
-    undostack_->clear();
-    snapshotfolder_.reset();
-    brews_->applysort();
+    reopenat(moved.newpath);
     opensync();
     return datafilename_;
+}
+
+// The brew log on another data file from now on, loaded from it.
+void TForm1::reopenat(const std::string& path)
+{
+    auto shared = std::make_unique<SharedFile>(path);
+    shared->settlednone();
+    brewlog_->setpath(path, shared->ops());
+    shared_ = std::move(shared);
+    datafilename_ = path;
+    settings_.DataFile = path;
+    undostack_->clear();
+    loadfile();
+    brews_->applysort();
 }
 
 void TForm1::changeEvent(QEvent* event)

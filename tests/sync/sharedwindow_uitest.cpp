@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <set>
 
+#include "brewlog/brewlog.h"
 #include "dialogs/toptionsform.h"
 #include "sync/conflictdialog.h"
 #include "sync/opennote.h"
@@ -100,9 +101,8 @@ TEST_F(SharedWindowTest, BrewChangedOnBothIsDecidedByTheUser)
         EXPECT_TRUE(dialog.headinglabel->text().contains("Batch name"));
         dialog.keepbothbutton->click();
     });
-    form->undostack()->clear();
-    auto& list = const_cast<RecordList&>(form->records());
-    *list[0] = *makerecord(mine);
+    tbaccrec changed = *makerecord(mine);
+    form->brewlog().exchange(form->records()[0].id(), changed);
     form->save();
     EXPECT_TRUE(shown);
     EXPECT_EQ(namesinfile(), (std::set<std::string> { "1 Pale", "2 Stout", "3 Pale ale" }));
@@ -114,8 +114,8 @@ TEST_F(SharedWindowTest, DecidingLaterSavesNothing)
     start();
     arrive({ brew(1, "Pale ale") });
     onmodal<ConflictDialog>([](ConflictDialog& dialog) { dialog.laterbutton->click(); });
-    auto& list = const_cast<RecordList&>(form->records());
-    *list[0] = *makerecord(brew(1, "Pale lager"));
+    tbaccrec changed = *makerecord(brew(1, "Pale lager"));
+    form->brewlog().exchange(form->records()[0].id(), changed);
     form->save();
     EXPECT_EQ(namesinfile(), (std::set<std::string> { "1 Pale ale" }));
     EXPECT_EQ(
