@@ -91,8 +91,7 @@ std::string TForm1::chosendatafile(const std::string& usual)
         return stored.DataFile;
     messages_.showmsg("The data file chosen last time cannot be reached: " + stored.DataFile,
         "Its folder is not there (a drive or a synced folder that is not connected?). Malvora opens the "
-        "usual "
-        "data file for now and looks for the chosen one again at the next start.");
+        "usual data file for now and looks for the chosen one again at the next start.");
     return usual;
 }
 
@@ -245,7 +244,10 @@ void TForm1::keepunsaved()
 }
 
 // The sync tools' conflict copies beside the data file, each offered once a
-// run; a copy merged is put aside into the backups folder.
+// run; a copy merged is put aside into the backups folder. The readings
+// database's copies are found the same way (conflictcopiesbeside on its
+// name) and merge by the union of their readings' ids, once the readings
+// store is part of the program.
 void TForm1::offerconflictcopies()
 {
     if (checkingdisk_ || !shared_ || QApplication::activeModalWidget())

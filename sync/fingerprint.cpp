@@ -1,6 +1,7 @@
 #include "sync/fingerprint.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -42,15 +43,43 @@ std::optional<FileFingerprint> filestamp(const std::string& path)
     return FileFingerprint { size, static_cast<std::int64_t>(modified.time_since_epoch().count()), 0 };
 }
 
+void ByteHash::mix(std::uint64_t word)
+{
+    state_ = (state_ ^ word) * 0x9e3779b97f4a7c15ULL;
+    state_ ^= state_ >> 29;
+}
+
 void ByteHash::add(const void* data, std::size_t size)
 {
     const auto* p = static_cast<const unsigned char*>(data);
-    std::uint64_t h = value_;
-    for (std::size_t i = 0; i < size; ++i) {
-        h ^= p[i];
-        h *= 0x100000001b3ULL;
+    length_ += size;
+    while (size > 0 && pendingsize_ > 0 && pendingsize_ < sizeof pending_) {
+        pending_[pendingsize_++] = *p++;
+        --size;
     }
-    value_ = h;
+    if (pendingsize_ == sizeof pending_) {
+        std::uint64_t word;
+        std::memcpy(&word, pending_, sizeof word);
+        mix(word);
+        pendingsize_ = 0;
+    }
+    for (; size >= 8; p += 8, size -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        mix(word);
+    }
+    std::memcpy(pending_ + pendingsize_, p, size);
+    pendingsize_ += size;
+}
+
+std::uint64_t ByteHash::value() const
+{
+    ByteHash last = *this;
+    std::uint64_t word = 0;
+    std::memcpy(&word, pending_, pendingsize_);
+    last.mix(word);
+    last.mix(length_);
+    return last.state_;
 }
 
 std::optional<FileFingerprint> takefingerprint(const std::string& path)

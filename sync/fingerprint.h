@@ -8,14 +8,21 @@
 #include <optional>
 #include <string>
 
-// A 64-bit FNV-1a hash, fed piece by piece.
+// A 64-bit hash of a file's bytes, fed piece by piece: the same bytes give
+// the same hash however they are cut into pieces. It takes eight bytes at a
+// step, so that hashing while a large file loads costs little beside the read.
 class ByteHash {
 public:
     void add(const void* data, std::size_t size);
-    std::uint64_t value() const { return value_; }
+    std::uint64_t value() const;
 
 private:
-    std::uint64_t value_ = 0xcbf29ce484222325ULL;
+    void mix(std::uint64_t word);
+
+    std::uint64_t state_ = 0xcbf29ce484222325ULL;
+    std::uint64_t length_ = 0;
+    unsigned char pending_[8] {};
+    std::size_t pendingsize_ = 0;
 };
 
 // A time stamp that matches none: the bytes alone tell whether the file changed.

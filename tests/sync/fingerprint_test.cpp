@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -56,14 +57,20 @@ TEST(Fingerprint, TellsAChangedFileFromATouchedOne)
 
 TEST(Fingerprint, HashFedInPiecesIsTheHashOfTheWhole)
 {
-    ByteHash whole, pieces;
-    whole.add("brew log", 8);
-    pieces.add("brew", 4);
-    pieces.add(" log", 4);
-    EXPECT_EQ(whole.value(), pieces.value());
-    ByteHash other;
-    other.add("brew loh", 8);
-    EXPECT_NE(whole.value(), other.value());
+    const std::string text = "a brew log of many brews, cut into pieces of every size";
+    ByteHash whole;
+    whole.add(text.data(), text.size());
+    for (std::size_t piece = 1; piece <= 11; ++piece) {
+        ByteHash pieces;
+        for (std::size_t at = 0; at < text.size(); at += piece)
+            pieces.add(text.data() + at, std::min(piece, text.size() - at));
+        EXPECT_EQ(whole.value(), pieces.value()) << piece;
+    }
+    for (const std::string& other : { text.substr(1), text + '\0', std::string(text).replace(30, 1, "x") }) {
+        ByteHash hash;
+        hash.add(other.data(), other.size());
+        EXPECT_NE(whole.value(), hash.value()) << other;
+    }
 }
 
 // The fingerprint a load or a save takes on the way is the file's own.
