@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -106,7 +107,10 @@ void ConflictDialog::createcontrols()
     column->addWidget(headinglabel);
     column->addWidget(fieldtable, 1);
     column->addLayout(buttons);
-    resize(720, 560);
+    // As large as suits the table, but within the screen (at 2x scaling a
+    // 1366x768 screen is 683x384 points).
+    const QRect room = screen()->availableGeometry();
+    resize(std::min(720, room.width() * 9 / 10), std::min(560, room.height() * 9 / 10));
 }
 
 void ConflictDialog::showconflict()
