@@ -31,24 +31,13 @@
 #include "sync/conflictdialog.h"
 #include "sync/datafilemove.h"
 #include "sync/diskwatch.h"
+#include "sync/keptmessage.h"
 #include "sync/mergesummary.h"
 #include "sync/opennotekeeper.h"
 #include "sync/sharedfile.h"
 #include "undo/brewcommands.h"
 
 namespace {
-
-// Takes the message a load would show, to show it with more words around it.
-struct KeptMessage : Messages {
-    std::string text;
-    void showmsg(const std::string& message, const std::string& detail, const std::string&) override
-    {
-        text = detail.empty() ? message : message + " " + detail;
-    }
-    bool askyesno(const std::string&, const std::string&) override { return false; }
-    Answer askyesnocancel(const std::string&, const std::string&) override { return Answer::cancel; }
-    void plainmsg(const std::string& message) override { text = message; }
-};
 
 bool folderexists(const std::string& file)
 {

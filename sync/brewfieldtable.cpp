@@ -7,6 +7,7 @@
 #include "base/calendar.h"
 #include "base/codepage.h"
 #include "base/tdatetime.h"
+#include "reports/csvexport.h"
 
 namespace {
 
@@ -123,14 +124,7 @@ std::string brewfieldtext(const tbaccrec& rec, const BrewFieldInfo& field, const
         return isdatetimeinrange(value) ? formatdate(value, fs) : formatgeneral(value, fs);
     }
     case BrewFieldInfo::kind:
-        switch (rec.recordtype) {
-        case kindExtract:
-            return "Extract";
-        case kindModifiedKit:
-            return "Modified kit";
-        default:
-            return "Kit";
-        }
+        return std::string(recordtypename(rec.recordtype));
     default:
         return ansitoutf8(rawtext(rec, field));
     }

@@ -1,20 +1,6 @@
 #include "sync/sharedfile.h"
 
-namespace {
-
-// Keeps the message a load would show as the reason it failed.
-struct KeptMessage : Messages {
-    std::string text;
-    void showmsg(const std::string& message, const std::string& detail, const std::string&) override
-    {
-        text = detail.empty() ? message : message + " " + detail;
-    }
-    bool askyesno(const std::string&, const std::string&) override { return false; }
-    Answer askyesnocancel(const std::string&, const std::string&) override { return Answer::cancel; }
-    void plainmsg(const std::string& message) override { text = message; }
-};
-
-} // namespace
+#include "sync/keptmessage.h"
 
 RecordList copyrecords(const RecordList& records)
 {
