@@ -7,16 +7,23 @@
 
 BrewLog::BrewLog(std::string path, FileOps& ops)
     : path_(std::move(path))
-    , datafile_(path_, ops)
-    , snapshots_(path_, ops)
+    , datafile_(std::in_place, path_, ops)
+    , snapshots_(std::in_place, path_, ops)
 {
 }
 
 BrewLog::~BrewLog() = default;
 
+void BrewLog::setpath(std::string path, FileOps& ops)
+{
+    path_ = std::move(path);
+    datafile_.emplace(path_, ops);
+    snapshots_.emplace(path_, ops);
+}
+
 Status BrewLog::load()
 {
-    LoadResult read = datafile_.load();
+    LoadResult read = datafile_->load();
     if (!read.status.isok())
         return read.status;
     setcontents(std::move(*read.loaded));
@@ -32,11 +39,11 @@ void BrewLog::setcontents(BrewLogContents contents)
 SaveOutcome BrewLog::save(std::string shoppinglist, const SaveOptions& options)
 {
     SaveOutcome outcome;
-    if (const Status taken = snapshots_.beforesave(options.now, options.snapshotdays); !taken.isok())
+    if (const Status taken = snapshots_->beforesave(options.now, options.snapshotdays); !taken.isok())
         outcome.snapshot
             = Status::failed("Warning: could not take today's snapshot of the data file", taken.message());
     contents_.shoppinglist = std::move(shoppinglist);
-    SaveResult saved = datafile_.save(contents_.records, contents_.shoppinglist, options.createbackups);
+    SaveResult saved = datafile_->save(contents_.records, contents_.shoppinglist, options.createbackups);
     for (std::string& notice : saved.notices)
         outcome.notices.push_back(Status::failed(std::move(notice)));
     outcome.saved = saved.status;
@@ -57,7 +64,7 @@ Status BrewLog::readsnapshot(const std::string& path, BrewLogContents& into) con
 
 Status BrewLog::keepcurrentfile(TDateTime now)
 {
-    if (const Status taken = snapshots_.take(now); !taken.isok())
+    if (const Status taken = snapshots_->take(now); !taken.isok())
         return Status::failed("The current data file could not be kept as a snapshot.", taken.message());
     return Status::ok();
 }

@@ -54,6 +54,9 @@ public:
     ~BrewLog();
 
     const std::string& path() const { return path_; }
+    // Another data file in place of this one (File > "Open data file...",
+    // Options > "Move to..."); the brews held stay until load() reads it.
+    void setpath(std::string path, FileOps& ops = realfileops());
     const RecordList& records() const { return contents_.records; }
     const std::string& shoppinglist() const { return contents_.shoppinglist; }
     // Brews were added, changed, deleted or restored since the last save.
@@ -88,7 +91,7 @@ public:
     BrandTally brandinfo();
 
     // The snapshots of the data file.
-    SnapshotFolder& snapshots() { return snapshots_; }
+    SnapshotFolder& snapshots() { return *snapshots_; }
 
     // Adds brews at the end of the list, or at `position`; gives their ids.
     std::vector<BrewId> add(std::vector<std::unique_ptr<tbaccrec>> brews);
@@ -106,8 +109,8 @@ public:
 
 private:
     std::string path_;
-    DataFile datafile_;
-    SnapshotFolder snapshots_;
+    std::optional<DataFile> datafile_; // always made; optional so that setpath() can make it anew
+    std::optional<SnapshotFolder> snapshots_;
     BrewLogContents contents_;
     BrewLogObserver* observer_ = nullptr;
     bool modified_ = false;

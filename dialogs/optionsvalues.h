@@ -22,4 +22,5 @@ struct OptionsValues {
     int snapshotdays = 30; // daily snapshots of the data file kept; 0 takes none
     int stabledays = 3; // the gravity holds this many days before a brew is ready to bottle
     bool plato = false; // readings' gravities in degrees Plato
+    std::string datafile = {}; // shown; "Move to..." moves it
 };

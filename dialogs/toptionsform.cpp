@@ -59,6 +59,17 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     stablelabel->setBuddy(stabledaysspin);
     platocheckbox = new QCheckBox(tr("&Show fermentation readings in degrees Plato"), this);
     platocheckbox->setObjectName("platocheckbox");
+    datafilelabel = new QLabel(QString::fromStdString(current.datafile), this);
+    datafilelabel->setObjectName("datafilelabel");
+    datafilelabel->setWordWrap(true);
+    datafilelabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    datafilelabel->setMinimumWidth(260);
+    movebutton = new QPushButton(tr("&Move to..."), this);
+    movebutton->setObjectName("movebutton");
+    movebutton->setToolTip(
+        tr("Moves the data file, its readings and its backups to another folder, such as a "
+           "synced one"));
+    movebutton->hide();
     Button2 = new QPushButton(tr("&Ok"), this);
     Button2->setObjectName("Button2");
     Button2->setDefault(true);
@@ -81,6 +92,11 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     snapshotrow->addWidget(snapshotlabel);
     snapshotrow->addWidget(snapshotdaysspin);
     right->addLayout(snapshotrow);
+    auto* datafile = new QGroupBox(tr("Data file"), this);
+    auto* datafilerow = new QHBoxLayout(datafile);
+    datafilerow->addWidget(datafilelabel, 1);
+    datafilerow->addWidget(movebutton, 0, Qt::AlignTop);
+    right->addWidget(datafile);
     right->addStretch();
     auto* readings = new QGroupBox(tr("Fermentation readings"), this);
     auto* readingscolumn = new QVBoxLayout(readings);
@@ -116,7 +132,20 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     connect(hintscheckbox, &QCheckBox::clicked, this, &Toptionsform::hintscheckboxClick);
     connect(Button2, &QPushButton::clicked, this, &Toptionsform::Button2Click);
     connect(cancelbutton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(movebutton, &QPushButton::clicked, this, &Toptionsform::movebuttonClick);
     centreonscreen(this);
+}
+
+void Toptionsform::setmover(std::function<std::string()> mover)
+{
+    mover_ = std::move(mover);
+    movebutton->setVisible(bool(mover_));
+}
+
+void Toptionsform::movebuttonClick()
+{
+    if (mover_)
+        datafilelabel->setText(QString::fromStdString(mover_()));
 }
 
 OptionsValues Toptionsform::chosen() const
@@ -126,7 +155,7 @@ OptionsValues Toptionsform::chosen() const
                                                              : ColourScheme::desktop;
     return { smallradiobutton->isChecked() ? smallfontsize : largefontsize, metricrb->isChecked(),
         hintscheckbox->isChecked(), colours, snapshotdaysspin->value(), stabledaysspin->value(),
-        platocheckbox->isChecked() };
+        platocheckbox->isChecked(), datafilelabel->text().toStdString() };
 }
 
 void Toptionsform::addpart(QWidget* part)

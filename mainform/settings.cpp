@@ -1,5 +1,6 @@
 #include "mainform/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -59,7 +60,37 @@ std::string flagtext(bool on)
     return on ? "1" : "0";
 }
 
+// Paths one a line: a line break is the one character no path here holds.
+std::vector<std::string> splitlist(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    while (from < text.size() && out.size() < maxrecentfiles) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        if (end > from)
+            out.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return out;
+}
+
+std::string joinlist(const std::vector<std::string>& list)
+{
+    std::string out;
+    for (const std::string& item : list)
+        out += (out.empty() ? "" : "\n") + item;
+    return out;
+}
+
 } // namespace
+
+void rememberrecent(std::vector<std::string>& recent, const std::string& path)
+{
+    std::erase(recent, path);
+    recent.insert(recent.begin(), path);
+    if (recent.size() > maxrecentfiles)
+        recent.resize(maxrecentfiles);
+}
 
 ColumnFractions defaultcolwidths()
 {
@@ -114,6 +145,10 @@ void readsettings(SettingsStore& store, Settings& settings, WindowPlace& place)
     if (const auto days = readnumber(store, "StableDays"); days && *days >= 1 && *days <= maxstabledays)
         settings.StableDays = *days;
     readflag(store, "PlatoGravity", settings.PlatoGravity);
+    if (const auto value = readtext(store, "DataFile"))
+        settings.DataFile = *value;
+    if (const auto value = readtext(store, "RecentFiles"))
+        settings.RecentFiles = splitlist(*value);
 
     if (const auto bytes = store.readbinary("ColWidths"))
         decodecolwidths(*bytes, settings.ColWidths);
@@ -157,5 +192,7 @@ bool writesettings(SettingsStore& store, const Settings& settings, const WindowP
     store.writestring("SnapshotDays", std::to_string(settings.SnapshotDays));
     store.writestring("StableDays", std::to_string(settings.StableDays));
     store.writestring("PlatoGravity", flagtext(settings.PlatoGravity));
+    store.writestring("DataFile", settings.DataFile);
+    store.writestring("RecentFiles", joinlist(settings.RecentFiles));
     return store.sync();
 }

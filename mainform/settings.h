@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class SettingsStore;
 
@@ -37,11 +38,20 @@ struct Settings {
     int SnapshotDays = 30; // daily snapshots of the data file kept; 0 takes none
     int StableDays = 3; // the fermentation verdict: days the gravity must hold
     bool PlatoGravity = false; // readings' gravities shown and typed in degrees Plato
+    // The data file chosen with File > "Open data file..." or moved with
+    // Options > "Move to..."; empty: the usual place.
+    std::string DataFile;
+    std::vector<std::string> RecentFiles; // the newest first
     // Held by the window and its list; kept here between reading and applying.
     bool Tips = true;
     int SortColumn = 0;
     bool SortAscending = true;
 };
+
+inline constexpr std::size_t maxrecentfiles = 8;
+// Puts `path` first in the list of recent data files, once, and keeps at
+// most maxrecentfiles of them.
+void rememberrecent(std::vector<std::string>& recent, const std::string& path);
 
 // The window's place. Read: each value that was stored and read as a number.
 struct WindowPlace {

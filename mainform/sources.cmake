@@ -13,6 +13,7 @@ list(APPEND MALVORA_UI_SOURCES
   mainform/tform1_dialogs.cpp
   mainform/tform1_history.cpp
   mainform/tform1_ending.cpp
+  mainform/tform1_sync.cpp
   mainform/tform1_cellar.cpp
   mainform/tform1_receiver.cpp
   mainform/maincommands.cpp

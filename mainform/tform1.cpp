@@ -32,6 +32,7 @@
 #include "platform/shell.h"
 #include "platform/windowroom.h"
 #include "readings/readingscommands.h"
+#include "sync/sharedfile.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     QWidget::setTabOrder(brews_->searchbutton(), pc_->tabBar());
     connectcommands();
     createhistory();
+    createsync();
     new InterchangeCommands(*this, messages_, formatsettings_);
     new ReadingsCommands(*this, messages_, formatsettings_, clock_);
     FormCreate(services.paths);

@@ -35,6 +35,12 @@ class BrewLogModel;
 class BrewsTab;
 class CellarTab;
 class Clock;
+class DiskWatch;
+class OpenNoteKeeper;
+class SharedFile;
+struct DiskCheck;
+struct MergeResult;
+enum class Keep;
 class Messages;
 class SettingsStore;
 class ShoppingTab;
@@ -157,12 +163,14 @@ public slots:
     void AboutKeystaveClick();
     void Restore1Click();
     void Statistics1Click();
+    void OpenDataFile1Click();
     // The hiding timer: in hiding mode 1 the list is blanked.
     void TimerTimer();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -195,6 +203,25 @@ private:
     void showstatus(const Status& status);
     void readregistry();
     void writeregistry();
+
+    // tform1_sync.cpp
+    void createsync();
+    std::string chosendatafile(const std::string& usual);
+    void opensync();
+    void closesync();
+    bool changedhere() const;
+    bool readytosave();
+    void checkdisk();
+    void takediskversion(const DiskCheck& disk);
+    bool mergewithdisk(DiskCheck& disk);
+    void applymerge(MergeResult& merge, const std::vector<Keep>& choices, const QString& step);
+    void keepunsaved();
+    void offerconflictcopies();
+    bool mergeconflictcopy(const std::string& copy);
+    void fillrecentmenu();
+    void switchdatafile(const std::string& path);
+    std::string movedatafile();
+    void reopenat(const std::string& path);
 
     // tform1_brews.cpp
     EditorContext editorcontext(int position, bool editing);
@@ -233,6 +260,7 @@ private:
     std::string helpfile_; // the user guide (findguide)
     std::string currentfile_;
     std::string datafileproblem_; // why the usual data file could not be chosen
+    std::unique_ptr<SharedFile> shared_; // the file layer the brew log goes through; outlives it
     std::unique_ptr<BrewLog> brewlog_;
     BrewLogModel* brewmodel_ = nullptr;
     QUndoStack* undostack_ = nullptr;
@@ -259,4 +287,9 @@ private:
     const BrewFields* typedback_ = nullptr; // for the next editor: typing given back
     bool endingfromoutside_ = false; // a termination signal: nobody to ask
     bool exitsavedone_ = false; // saved at close, or the user chose to close without
+    DiskWatch* diskwatch_ = nullptr;
+    OpenNoteKeeper* opennote_ = nullptr;
+    QMenu* recentmenu_ = nullptr;
+    bool checkingdisk_ = false; // a check or a merge runs; the next waits
+    std::vector<std::string> declinedcopies_; // conflict copies not merged this run
 };

@@ -7,9 +7,9 @@
 #include "dialogs/tpropertiesform.h"
 #include "mainform/brewstab.h"
 #include "platform/colourscheme.h"
-#include "statistics/statisticsform.h"
 #include "receiver/receiveroptions.h"
 #include "receiver/windowreceiver.h"
+#include "statistics/statisticsform.h"
 
 void TForm1::Properties1Click()
 {
@@ -25,10 +25,12 @@ void TForm1::Options1Click()
                           .colours = ColourScheme(settings_.Colours),
                           .snapshotdays = settings_.SnapshotDays,
                           .stabledays = settings_.StableDays,
-                          .plato = settings_.PlatoGravity },
+                          .plato = settings_.PlatoGravity,
+                          .datafile = datafilename_ },
         this);
     auto* receiverpart = new ReceiverOptions(receiver_->settings(), *receiver_, &form);
     form.addpart(receiverpart);
+    form.setmover([this] { return movedatafile(); });
     if (form.exec() != QDialog::Accepted)
         return;
     receiver_->apply(receiverpart->chosen());

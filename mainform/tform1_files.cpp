@@ -19,15 +19,20 @@
 #include "mainform/windowfit.h"
 #include "platform/colourscheme.h"
 #include "platform/datafolder.h"
+#include "sync/sharedfile.h"
 
-// The brew log is opened on the data file the start-up chose, holding the
-// example brew until the file is loaded; the views are made over it next.
+// The brew log is opened on the data file the start-up chose (or the one
+// the user chose before), holding the example brew until the file is
+// loaded; the views are made over it next. Its loads and saves go through
+// the shared file's layer, which tells a version saved elsewhere.
 void TForm1::opendatafile(const StartPaths& paths)
 {
     const DataFileChoice datafile = choosedatafilename(programdir_, paths.appdatafolder, paths.removable);
-    datafilename_ = datafile.filename;
+    datafilename_ = chosendatafile(datafile.filename);
     datafileproblem_ = datafile.problem;
-    brewlog_ = std::make_unique<BrewLog>(datafilename_);
+    shared_ = std::make_unique<SharedFile>(datafilename_);
+    shared_->settlednone();
+    brewlog_ = std::make_unique<BrewLog>(datafilename_, shared_->ops());
     BrewLogContents example;
     createnewrec(example.records, examplerecord(clock_.now()));
     brewlog_->setcontents(std::move(example));
@@ -48,6 +53,7 @@ void TForm1::FormCreate(const StartPaths& paths)
     std::error_code ec;
     if (std::filesystem::exists(datafilename_, ec))
         loadfile();
+    opensync();
 }
 
 void TForm1::FormDestroy()
@@ -60,6 +66,7 @@ void TForm1::FormDestroy()
     writeregistry();
     if (!exitsavedone_ && (brewlog_->modified() || shopping_->modified()))
         save();
+    closesync();
 }
 
 // A file that cannot be read leaves the example listed.
@@ -70,6 +77,7 @@ void TForm1::loadfile()
         showstatus(loaded);
         return;
     }
+    shared_->settled(brewlog_->records(), brewlog_->shoppinglist());
     if (!brewlog_->records().empty())
         currentfile_ = datafilename_;
 }
@@ -82,6 +90,11 @@ void TForm1::save()
 // `snapshotdays` 0 takes no daily snapshot and removes none.
 void TForm1::savewith(int snapshotdays)
 {
+    if (!readytosave()) {
+        if (destroyed_)
+            keepunsaved();
+        return;
+    }
     SaveOptions options;
     options.createbackups = settings_.CreateBackups;
     options.now = clock_.now();
@@ -89,6 +102,7 @@ void TForm1::savewith(int snapshotdays)
     const SaveOutcome outcome = brewlog_->save(shopping_->filetext(), options);
     if (outcome.saved.isok()) {
         currentfile_ = datafilename_;
+        shared_->settled(brewlog_->records(), brewlog_->shoppinglist());
         undostack_->setClean(); // what an exit save that fails lists starts here
     }
     showsaveoutcome(outcome);

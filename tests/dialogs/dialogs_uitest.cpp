@@ -82,6 +82,25 @@ TEST(Options, ChoicesBecomeTheNewSettings)
     EXPECT_EQ(chosen.colours, ColourScheme::dark);
 }
 
+TEST(Options, MoveToMovesAtOnceAndShowsWhereTheFileIsNow)
+{
+    OptionsValues current;
+    current.datafile = "/home/jane/.local/share/Orvanti/Malvora/malvora.dat";
+    Toptionsform form(current);
+    EXPECT_TRUE(form.movebutton->isHidden()) << "nothing to move with";
+    EXPECT_EQ(form.datafilelabel->text().toStdString(), current.datafile);
+    int moves = 0;
+    form.setmover([&] {
+        ++moves;
+        return std::string("/home/jane/Dropbox/malvora.dat");
+    });
+    EXPECT_FALSE(form.movebutton->isHidden());
+    form.movebutton->click();
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(form.datafilelabel->text(), "/home/jane/Dropbox/malvora.dat");
+    EXPECT_EQ(form.chosen().datafile, "/home/jane/Dropbox/malvora.dat");
+}
+
 // --- File properties -----------------------------------------------------------
 
 class FileProperties : public ::testing::Test {

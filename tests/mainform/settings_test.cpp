@@ -87,6 +87,12 @@ TEST(Settings, StringValuesReadByTheirRules)
         { "StableDays", "1", [](const Settings& s) { EXPECT_EQ(s.StableDays, 1); } },
         { "StableDays", "0", [](const Settings& s) { EXPECT_EQ(s.StableDays, 3); } },
         { "StableDays", "15", [](const Settings& s) { EXPECT_EQ(s.StableDays, 3); } },
+        { "DataFile", "/sync/malvora.dat",
+            [](const Settings& s) { EXPECT_EQ(s.DataFile, "/sync/malvora.dat"); } },
+        { "RecentFiles", "/a.dat\n\n/b.dat\n",
+            [](const Settings& s) {
+                EXPECT_EQ(s.RecentFiles, (std::vector<std::string> { "/a.dat", "/b.dat" }));
+            } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
@@ -183,14 +189,16 @@ TEST(Settings, WriteOrderAndRoundTrip)
     s.PlatoGravity = true;
     s.ColWidths[3] = 0.25;
     s.Colours = 2;
+    s.DataFile = "/home/a/Dropbox/malvora.dat";
+    s.RecentFiles = { "/home/a/Dropbox/malvora.dat", "/home/a/malvora.dat" };
     WindowPlace place { false, 12, 34, 640, 480 };
 
     MemoryStore store;
     ASSERT_TRUE(writesettings(store, s, place));
-    const std::vector<std::string> order
-        = { "Left", "Top", "Width", "Height", "Reopen", "Tips", "SortDirection", "CreateBackups",
-              "ShowReportMessage", "CopyOnClick", "MetricUnits", "FontSize", "LastFile", "MAX", "SortColumn",
-              "Hiding", "HideDelay", "ColWidths", "Colours", "SnapshotDays", "StableDays", "PlatoGravity" };
+    const std::vector<std::string> order = { "Left", "Top", "Width", "Height", "Reopen", "Tips",
+        "SortDirection", "CreateBackups", "ShowReportMessage", "CopyOnClick", "MetricUnits", "FontSize",
+        "LastFile", "MAX", "SortColumn", "Hiding", "HideDelay", "ColWidths", "Colours", "SnapshotDays",
+        "StableDays", "PlatoGravity", "DataFile", "RecentFiles" };
     EXPECT_EQ(store.written, order);
     EXPECT_EQ(store.strings["FontSize"], "1");
     EXPECT_EQ(store.strings["SortDirection"], "0");
@@ -214,6 +222,8 @@ TEST(Settings, WriteOrderAndRoundTrip)
     EXPECT_EQ(r.settings.SnapshotDays, 0);
     EXPECT_EQ(r.settings.StableDays, 5);
     EXPECT_TRUE(r.settings.PlatoGravity);
+    EXPECT_EQ(r.settings.DataFile, s.DataFile);
+    EXPECT_EQ(r.settings.RecentFiles, s.RecentFiles);
     EXPECT_EQ(r.place.left, 12);
     EXPECT_EQ(r.place.top, 34);
     EXPECT_EQ(r.place.width, 640);
@@ -229,3 +239,12 @@ TEST(Settings, UnwritableStoreWritesNothing)
 }
 
 } // namespace
+
+TEST(Settings, RecentDataFilesNewestFirstOnceEach)
+{
+    std::vector<std::string> recent;
+    for (int i = 0; i < 10; ++i)
+        rememberrecent(recent, "/f" + std::to_string(i));
+    rememberrecent(recent, "/f5");
+    EXPECT_EQ(recent, (std::vector<std::string> { "/f5", "/f9", "/f8", "/f7", "/f6", "/f4", "/f3", "/f2" }));
+}

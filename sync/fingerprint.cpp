@@ -1,0 +1,116 @@
+#include "sync/fingerprint.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "base/nativepath.h"
+
+namespace {
+
+std::optional<std::uint64_t> hashoffile(const std::string& path)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openfile(path, "rb"), &std::fclose);
+    if (!file)
+        return std::nullopt;
+    ByteHash hash;
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
+        hash.add(buffer.data(), got);
+        if (got < buffer.size())
+            break;
+    }
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return hash.value();
+}
+
+} // namespace
+
+std::optional<FileFingerprint> filestamp(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path p = nativepath(path);
+    const std::uintmax_t size = std::filesystem::file_size(p, ec);
+    if (ec)
+        return std::nullopt;
+    const auto modified = std::filesystem::last_write_time(p, ec);
+    if (ec)
+        return std::nullopt;
+    return FileFingerprint { size, static_cast<std::int64_t>(modified.time_since_epoch().count()), 0 };
+}
+
+void ByteHash::mix(std::uint64_t word)
+{
+    state_ = (state_ ^ word) * 0x9e3779b97f4a7c15ULL;
+    state_ ^= state_ >> 29;
+}
+
+void ByteHash::add(const void* data, std::size_t size)
+{
+    const auto* p = static_cast<const unsigned char*>(data);
+    length_ += size;
+    while (size > 0 && pendingsize_ > 0 && pendingsize_ < sizeof pending_) {
+        pending_[pendingsize_++] = *p++;
+        --size;
+    }
+    if (pendingsize_ == sizeof pending_) {
+        std::uint64_t word;
+        std::memcpy(&word, pending_, sizeof word);
+        mix(word);
+        pendingsize_ = 0;
+    }
+    for (; size >= 8; p += 8, size -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        mix(word);
+    }
+    std::memcpy(pending_ + pendingsize_, p, size);
+    pendingsize_ += size;
+}
+
+std::uint64_t ByteHash::value() const
+{
+    ByteHash last = *this;
+    std::uint64_t word = 0;
+    std::memcpy(&word, pending_, pendingsize_);
+    last.mix(word);
+    last.mix(length_);
+    return last.state_;
+}
+
+std::optional<FileFingerprint> takefingerprint(const std::string& path)
+{
+    // The time stamp is read before the bytes: a change while they are read
+    // then shows as a different stamp at the next comparison.
+    const std::optional<FileFingerprint> stamp = filestamp(path);
+    if (!stamp)
+        return std::nullopt;
+    const std::optional<std::uint64_t> hash = hashoffile(path);
+    if (!hash)
+        return std::nullopt;
+    return FileFingerprint { stamp->size, stamp->modified, *hash };
+}
+
+DiskState comparefingerprint(const FileFingerprint& loaded, const std::string& path, FileFingerprint* now)
+{
+    const std::optional<FileFingerprint> stamp = filestamp(path);
+    if (!stamp)
+        return DiskState::missing;
+    if (stamp->size == loaded.size && stamp->modified == loaded.modified
+        && loaded.modified != unknownmodified) {
+        if (now)
+            *now = loaded;
+        return DiskState::unchanged;
+    }
+    const std::optional<FileFingerprint> current = takefingerprint(path);
+    if (!current)
+        return DiskState::missing;
+    if (now)
+        *now = *current;
+    return current->size == loaded.size && current->hash == loaded.hash ? DiskState::unchanged
+                                                                        : DiskState::changed;
+}

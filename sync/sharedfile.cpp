@@ -1,0 +1,76 @@
+#include "sync/sharedfile.h"
+
+#include "sync/keptmessage.h"
+
+RecordList copyrecords(const RecordList& records)
+{
+    RecordList out;
+    out.reserve(records.size());
+    for (const auto& rec : records)
+        out.push_back(copyrecord(*rec));
+    return out;
+}
+
+SharedFile::SharedFile(std::string path, FileOps& base)
+    : path_(std::move(path))
+    , ops_(path_, base)
+{
+}
+
+void SharedFile::settled(const RecordList& records, std::string_view shoppinglist)
+{
+    base_ = copyrecords(records);
+    baseshopping_ = shoppinglist;
+    known_ = ops_.fingerprint();
+}
+
+void SharedFile::settlednone()
+{
+    base_ = RecordList();
+    baseshopping_.clear();
+    known_.reset();
+}
+
+DiskCheck SharedFile::check(bool changedhere)
+{
+    DiskCheck out;
+    const std::optional<FileFingerprint> stamp = filestamp(path_);
+    if (!stamp)
+        return out; // gone, or never there
+    if (known_) {
+        FileFingerprint now;
+        const DiskState state = comparefingerprint(*known_, path_, &now);
+        if (state == DiskState::unchanged)
+            known_ = now; // a new time stamp on the same bytes is not read again
+        if (state != DiskState::changed)
+            return out;
+    }
+    // A separate file layer, so that the version read becomes this copy's
+    // only once it is taken.
+    FingerprintingFileOps reading(path_);
+    KeptMessage problem;
+    std::optional<LoadedFile> disk = DataFile(path_, reading).load(problem);
+    if (!disk) {
+        out.change = DiskChange::unreadable;
+        out.problem = problem.text;
+        return out;
+    }
+    out.disk = std::move(*disk);
+    out.fingerprint = reading.fingerprint();
+    out.change = changedhere ? DiskChange::merge : DiskChange::reload;
+    return out;
+}
+
+MergeResult SharedFile::merge(
+    const RecordList& records, std::string_view shoppinglist, const DiskCheck& disk) const
+{
+    return mergebrews(
+        { base_, baseshopping_ }, { records, shoppinglist }, { disk.disk.records, disk.disk.shoppinglist });
+}
+
+void SharedFile::adopt(DiskCheck& disk)
+{
+    base_ = std::move(disk.disk.records);
+    baseshopping_ = std::move(disk.disk.shoppinglist);
+    known_ = disk.fingerprint;
+}
