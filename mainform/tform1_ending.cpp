@@ -11,6 +11,7 @@
 #include "addacc/editrecovery.h"
 #include "addacc/taddform.h"
 #include "base/messages.h"
+#include "base/showstatus.h"
 #include "brewlog/brewlog.h"
 #include "mainform/brewstab.h"
 #include "mainform/shoppingtab.h"
@@ -95,7 +96,7 @@ bool TForm1::saveelsewhere()
     if (chosen.isEmpty())
         return false;
     DataFile elsewhere(fromqs(chosen));
-    if (!elsewhere.save(brewlog_->records(), shopping_->filetext(), false, messages_))
+    if (!showfailure(messages_, elsewhere.save(brewlog_->records(), shopping_->filetext(), false).status))
         return false;
     messages_.showmsg("Your brews and shopping list are saved in\n" + fromqs(chosen),
         "Malvora still starts with " + datafilename_

@@ -179,9 +179,9 @@ bool TForm1::mergewithdisk(DiskCheck& disk)
         }
         choices = dialog.choices();
     }
-    if (const std::string problem = snapshotfolder().take(clock_.now()); !problem.empty()) {
-        messages_.showmsg(
-            "Nothing was merged: the version on disk could not be kept as a snapshot first.", problem);
+    if (const Status taken = snapshotfolder().take(clock_.now()); !taken.isok()) {
+        messages_.showmsg("Nothing was merged: the version on disk could not be kept as a snapshot first.",
+            taken.message());
         return false;
     }
     applymerge(merge, choices, tr("merge with another computer's changes"));
@@ -224,12 +224,12 @@ void TForm1::keepunsaved()
         copy = makefullname(parts.folder,
             utf8path(name.stem()) + " (" + opennote_->note().host + "'s conflicted copy " + date
                 + (n > 1 ? " (" + std::to_string(n) + ")" : "") + ")" + utf8path(name.extension()));
-    KeptMessage problem;
-    if (DataFile(copy).save(brewlog_->records(), shopping_->filetext(), false, problem))
+    const SaveResult kept = DataFile(copy).save(brewlog_->records(), shopping_->filetext(), false);
+    if (kept.status.isok())
         messages_.showmsg("Your changes were kept in " + copy + ".",
             "The next start offers to merge them with the data file.");
     else
-        messages_.showmsg("Your changes could not be kept: " + problem.text);
+        messages_.showmsg("Your changes could not be kept: " + statuswords(kept.status));
 }
 
 // The sync tools' conflict copies beside the data file, each offered once a
@@ -259,12 +259,12 @@ bool TForm1::mergeconflictcopy(const std::string& copy)
             "Brews in both that differ are shown to you to decide. Afterwards the copy is moved into the "
             "backups folder."))
         return false;
-    KeptMessage problem;
-    std::optional<LoadedFile> loaded = DataFile(copy).load(problem);
-    if (!loaded) {
-        messages_.showmsg("The conflict copy " + name + " cannot be read.", problem.text);
+    const LoadResult read = DataFile(copy).load(Opening::readonly);
+    if (!read.status.isok()) {
+        messages_.showmsg("The conflict copy " + name + " cannot be read.", statuswords(read.status));
         return false;
     }
+    const std::optional<LoadedFile>& loaded = read.loaded;
     MergeResult merge = mergecopy(
         { brewlog_->records(), shopping_->filetext() }, { loaded->records, loaded->shoppinglist });
     std::vector<Keep> choices;
@@ -313,9 +313,8 @@ void TForm1::fillrecentmenu()
 // read leaves the one open as it was.
 void TForm1::switchdatafile(const std::string& path)
 {
-    KeptMessage problem;
-    if (!DataFile(path).load(problem)) {
-        messages_.showmsg("The data file " + path + " cannot be opened.", problem.text);
+    if (const LoadResult read = DataFile(path).load(); !read.status.isok()) {
+        messages_.showmsg("The data file " + path + " cannot be opened.", statuswords(read.status));
         return;
     }
     if (changedhere())

@@ -11,6 +11,7 @@
 
 #include "readings/readingschart.h"
 #include "readings/readingsmodel.h"
+#include "statistics/chartfile.h"
 
 class Clock;
 class Messages;

@@ -5,6 +5,7 @@
 #include "base/nativepath.h"
 #include "base/paths.h"
 #include "records/datafile.h"
+#include "records/wholefile.h"
 #include "snapshots/snapshotfolder.h"
 #include "sync/conflictcopies.h"
 
@@ -91,7 +92,7 @@ MoveOutcome movedatafile(FileOps& ops, const std::string& datapath, const std::s
         std::error_code ec; // a folder that cannot be made fails the move below
         std::filesystem::create_directories(nativepath(folderof(to)), ec);
         const bool renamed = ops.rename(from, to);
-        if (!renamed && !copyfile(ops, from, to)) {
+        if (!renamed && !copyfile(ops, from, to).isok()) {
             ops.remove(to);
             putback(ops, moved);
             out.problem = "Could not move \"" + from + "\" to \"" + folderof(to) + "\". Nothing was moved.";

@@ -1,18 +1,12 @@
-// Messages that keep the last text instead of showing it, for a load whose
-// failure is told with more words around it (or not at all).
+// The words of an outcome in one line, for a load or save whose failure is
+// told with more words around it.
 #pragma once
 
 #include <string>
 
-#include "base/messages.h"
+#include "base/status.h"
 
-struct KeptMessage : Messages {
-    std::string text;
-    void showmsg(const std::string& message, const std::string& detail, const std::string&) override
-    {
-        text = detail.empty() ? message : message + " " + detail;
-    }
-    bool askyesno(const std::string&, const std::string&) override { return false; }
-    Answer askyesnocancel(const std::string&, const std::string&) override { return Answer::cancel; }
-    void plainmsg(const std::string& message) override { text = message; }
-};
+inline std::string statuswords(const Status& status)
+{
+    return status.detail().empty() ? status.message() : status.message() + " " + status.detail();
+}

@@ -48,14 +48,13 @@ DiskCheck SharedFile::check(bool changedhere)
     // A separate file layer, so that the version read becomes this copy's
     // only once it is taken.
     FingerprintingFileOps reading(path_);
-    KeptMessage problem;
-    std::optional<LoadedFile> disk = DataFile(path_, reading).load(problem);
-    if (!disk) {
+    LoadResult disk = DataFile(path_, reading).load(Opening::readonly);
+    if (!disk.status.isok()) {
         out.change = DiskChange::unreadable;
-        out.problem = problem.text;
+        out.problem = statuswords(disk.status);
         return out;
     }
-    out.disk = std::move(*disk);
+    out.disk = std::move(*disk.loaded);
     out.fingerprint = reading.fingerprint();
     out.change = changedhere ? DiskChange::merge : DiskChange::reload;
     return out;

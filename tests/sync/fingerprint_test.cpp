@@ -83,18 +83,18 @@ TEST(Fingerprint, TakenFromTheBytesALoadReadsAndASaveWrites)
         DataFile first(path);
         RecordList brews;
         createnewrec(brews, BrewFields {});
-        ASSERT_TRUE(first.save(brews, "milk", false, messages));
+        ASSERT_TRUE(first.save(brews, "milk", false).status.isok());
     }
     FingerprintingFileOps ops(path);
     DataFile file(path, ops);
     EXPECT_FALSE(ops.fingerprint());
-    auto loaded = file.load(messages);
+    auto loaded = file.load().loaded;
     ASSERT_TRUE(loaded);
     ASSERT_TRUE(ops.fingerprint());
     EXPECT_EQ(*ops.fingerprint(), *takefingerprint(path));
 
     createnewrec(loaded->records, BrewFields {});
-    ASSERT_TRUE(file.save(loaded->records, "milk\r\nhops", true, messages));
+    ASSERT_TRUE(file.save(loaded->records, "milk\r\nhops", true).status.isok());
     ASSERT_TRUE(ops.fingerprint());
     EXPECT_EQ(*ops.fingerprint(), *takefingerprint(path));
     EXPECT_EQ(comparefingerprint(*ops.fingerprint(), path), DiskState::unchanged);

@@ -17,7 +17,7 @@ void arrive(
 {
     const std::string incoming = folder.file(".incoming.dat");
     FakeMessages messages;
-    ASSERT_TRUE(DataFile(incoming).save(brews, shopping, false, messages));
+    ASSERT_TRUE(DataFile(incoming).save(brews, shopping, false).status.isok());
     std::filesystem::rename(incoming, path);
 }
 
@@ -31,7 +31,7 @@ TEST(SharedFile, TellsWhatToDoWithAnotherVersionOnDisk)
     SharedFile shared(path);
     DataFile file(path, shared.ops());
     arrive(folder, path, numberedbrews(2), "milk");
-    auto loaded = file.load(messages);
+    auto loaded = file.load().loaded;
     ASSERT_TRUE(loaded);
     shared.settled(loaded->records, loaded->shoppinglist);
     EXPECT_EQ(shared.check(true).change, DiskChange::none);
@@ -50,7 +50,7 @@ TEST(SharedFile, TellsWhatToDoWithAnotherVersionOnDisk)
     EXPECT_EQ(brewnumbers(merged), (std::vector<int> { 2, 3 }));
     shared.adopt(disk);
     EXPECT_EQ(shared.check(true).change, DiskChange::none) << "the version merged is the base now";
-    ASSERT_TRUE(file.save(merged, merge.shoppinglist, true, messages));
+    ASSERT_TRUE(file.save(merged, merge.shoppinglist, true).status.isok());
     shared.settled(merged, merge.shoppinglist);
     EXPECT_EQ(shared.check(true).change, DiskChange::none) << "this copy's own save";
 

@@ -32,14 +32,14 @@ protected:
         for (const BrewFields& f : brews)
             createnewrec(list, f);
         FakeMessages quiet;
-        ASSERT_TRUE(DataFile(incoming).save(list, shopping, false, quiet));
+        ASSERT_TRUE(DataFile(incoming).save(list, shopping, false).status.isok());
         fs::rename(incoming, datafile());
     }
 
     std::set<std::string> namesinfile() const
     {
         FakeMessages quiet;
-        const auto loaded = DataFile(datafile()).load(quiet);
+        const auto loaded = DataFile(datafile()).load().loaded;
         std::set<std::string> out;
         if (loaded)
             for (const auto& rec : loaded->records)
@@ -131,7 +131,7 @@ TEST_F(SharedWindowTest, ConflictCopyOfferedMergedAndPutAside)
         for (const BrewFields& f : { brew(1, "Pale"), brew(3, "Laptop brew") })
             createnewrec(list, f);
         FakeMessages quiet;
-        ASSERT_TRUE(DataFile(copy).save(list, "", false, quiet));
+        ASSERT_TRUE(DataFile(copy).save(list, "", false).status.isok());
     }
     messages.answers = { Answer::yes };
     start();
@@ -192,7 +192,7 @@ TEST_F(SharedWindowTest, MovedAndOpenedDataFilesAreRemembered)
         RecordList list;
         createnewrec(list, brew(7, "Other log"));
         FakeMessages quiet;
-        ASSERT_TRUE(DataFile(other).save(list, "", false, quiet));
+        ASSERT_TRUE(DataFile(other).save(list, "", false).status.isok());
     }
     onmodal<QFileDialog>([&](QFileDialog& chooser) {
         chooser.selectFile(QString::fromStdString(other));

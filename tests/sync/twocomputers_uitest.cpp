@@ -37,7 +37,7 @@ protected:
     std::set<std::string> namesinfile() const
     {
         FakeMessages quiet;
-        const auto loaded = DataFile(shared()).load(quiet);
+        const auto loaded = DataFile(shared()).load().loaded;
         std::set<std::string> out;
         if (loaded)
             for (const auto& rec : loaded->records)
@@ -55,7 +55,7 @@ TEST_F(TwoComputersTest, EveryBrewOfBothIsInTheFile)
         RecordList list;
         createnewrec(list, brew(1, "first"));
         FakeMessages quiet;
-        ASSERT_TRUE(DataFile(shared()).save(list, "", false, quiet));
+        ASSERT_TRUE(DataFile(shared()).save(list, "", false).status.isok());
     }
     storesettings({ { "DataFile", QString::fromStdString(shared()) } });
     start();
