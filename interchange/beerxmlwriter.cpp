@@ -68,6 +68,12 @@ public:
         optional("ABV", r.abv);
         text("MALVORA_KIND", r.malvorakind);
         optional("MALVORA_FERMENTABLES_KG", r.malvorafermentables);
+        if (r.malvoranumber)
+            xml_.writeTextElement("MALVORA_NUMBER", QString::number(*r.malvoranumber));
+        if (r.malvoraaddednotes > 0)
+            xml_.writeTextElement("MALVORA_ADDED_NOTES", QString::number(r.malvoraaddednotes));
+        if (r.malvoranovolume)
+            xml_.writeTextElement("MALVORA_NO_VOLUME", "TRUE");
         xml_.writeEndElement();
     }
 
@@ -128,9 +134,8 @@ private:
             version();
             text("TYPE", f.type);
             xml_.writeTextElement("AMOUNT", number(f.amount.value_or(0)));
-            const bool dry = f.type == "Dry Extract", sugar = f.type == "Sugar";
-            xml_.writeTextElement("YIELD", sugar ? "100" : dry ? "95" : "78");
-            xml_.writeTextElement("COLOR", sugar ? "0" : "8");
+            xml_.writeTextElement("YIELD", number(fermentableyield(f.type)));
+            xml_.writeTextElement("COLOR", f.type == "Sugar" ? "0" : "8");
             if (f.kit)
                 xml_.writeTextElement("MALVORA_KIT", "TRUE");
             xml_.writeEndElement();

@@ -155,8 +155,8 @@ void ImportPreviewModel::renumber()
     emit checkschanged();
 }
 
-TImportPreview::TImportPreview(
-    const QString& file, ImportPlan& plan, const RecordList& list, const FormatSettings& fs, QWidget* parent)
+TImportPreview::TImportPreview(const QString& file, ImportPlan& plan, const RecordList& list,
+    const FormatSettings& fs, const std::vector<std::string>& filenotes, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("ImportPreview");
@@ -169,6 +169,8 @@ TImportPreview::TImportPreview(
         heading += "\n"
             + tr("The list has %1 of the same name and date down already; they are unchecked and marked.")
                   .arg(brewcount(duplicates));
+    for (const std::string& note : filenotes)
+        heading += "\n" + toqs(note) + ".";
     headinglabel = new QLabel(heading, this);
     headinglabel->setObjectName("headinglabel");
     headinglabel->setWordWrap(true);
