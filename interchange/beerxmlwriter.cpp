@@ -5,6 +5,9 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+#include <cerrno>
+#include <cstring>
+
 #include "base/paths.h"
 #include "interchange/recipeexport.h"
 
@@ -19,6 +22,17 @@ QString xmltext(const std::string& utf8)
         if (c.unicode() < 0x20 && c != u'\t' && c != u'\n')
             c = u' ';
     return text;
+}
+
+// What the system said about the device's last failure, in its words; Qt
+// keeps "Unknown error" for some failures whose reason is in errno.
+std::string systemerror(const QIODevice& device)
+{
+    const int code = errno;
+    const QString said = device.errorString();
+    if (!said.isEmpty() && said != QStringLiteral("Unknown error"))
+        return said.toStdString();
+    return code != 0 ? std::strerror(code) : "the system gave no reason";
 }
 
 QString number(double value)
@@ -190,6 +204,12 @@ std::vector<const tbaccrec*> brewpointers(const RecordList& list)
 
 bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, bool metric)
 {
+    std::string error;
+    return writebeerxml(out, brews, metric, error);
+}
+
+bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, bool metric, std::string& error)
+{
     // The writer writes into memory, which goes to the device in large
     // pieces: much faster than a device write for every tag.
     QByteArray pending;
@@ -198,9 +218,9 @@ bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, boo
     QXmlStreamWriter xml(&buffer);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(1);
-    bool written = true;
     const auto flush = [&] {
-        written = written && out.write(pending) == pending.size();
+        if (error.empty() && out.write(pending) != pending.size())
+            error = systemerror(out);
         pending.clear();
         buffer.seek(0);
     };
@@ -211,23 +231,32 @@ bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, boo
         writer.write(recipefromrecord(*rec, metric));
         if (pending.size() >= (1 << 20))
             flush();
+        if (!error.empty())
+            return false;
     }
     xml.writeEndElement();
     xml.writeEndDocument();
     flush();
-    return written && !xml.hasError();
+    return error.empty() && !xml.hasError();
 }
 
 bool writebeerxmlfile(
     const std::string& path, const std::vector<const tbaccrec*>& brews, bool metric, std::string& error)
 {
+    error.clear();
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString().toStdString();
+        error = systemerror(file);
         return false;
     }
-    if (!writebeerxml(file, brews, metric) || !file.commit()) {
-        error = file.errorString().toStdString();
+    if (!writebeerxml(file, brews, metric, error)) {
+        file.cancelWriting();
+        if (error.empty())
+            error = systemerror(file);
+        return false;
+    }
+    if (!file.commit()) {
+        error = systemerror(file);
         return false;
     }
     return true;

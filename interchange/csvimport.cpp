@@ -340,14 +340,14 @@ CsvLayout layoutof(std::string_view bytes)
     CsvLayout layout;
     layout.text = decodeforeigntext(bytes);
     // A file saved with CR alone ending its lines (old Mac programs).
-    if (layout.text.text.find('\n') == std::string_view::npos
-        && layout.text.text.find('\r') != std::string_view::npos) {
-        std::string lf(layout.text.text);
+    if (layout.text.text().find('\n') == std::string_view::npos
+        && layout.text.text().find('\r') != std::string_view::npos) {
+        std::string lf(layout.text.text());
         std::replace(lf.begin(), lf.end(), '\r', '\n');
         layout.text.converted = std::move(lf);
-        layout.text.text = layout.text.converted;
+        layout.text.isconverted = true;
     }
-    const std::string_view text = layout.text.text;
+    const std::string_view text = layout.text.text();
     if (text.size() >= 5 && sameheading(text.substr(0, 4), "sep=")
         && (text.size() == 5 || text[5] == '\r' || text[5] == '\n')) {
         layout.separator = text[4];
@@ -385,7 +385,7 @@ ImportResult readcsvbrews(std::string_view bytes, const FormatSettings& fs, cons
     if (layout.matched < 3)
         return importfailure(
             "This is not a CSV export of brews: the first line does not name the brew log's columns.", 1);
-    const std::string_view text = layout.text.text;
+    const std::string_view text = layout.text.text();
     CsvScanner scan(text, layout.separator);
     if (layout.sepline)
         scan.skipline();

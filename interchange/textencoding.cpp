@@ -91,14 +91,14 @@ ForeignText decodeforeigntext(std::string_view bytes)
     if (bytes.starts_with(utf16lebom) || bytes.starts_with(utf16bebom)) {
         const bool bigendian = bytes.starts_with(utf16bebom);
         result.converted = utf16toutf8(bytes.substr(2), bigendian);
-        result.text = result.converted;
+        result.isconverted = true;
         result.utf8 = true;
         result.encoding = bigendian ? "UTF-16BE" : "UTF-16LE";
         return result;
     }
     if (bytes.starts_with(utf8bom))
         bytes.remove_prefix(utf8bom.size());
-    result.text = bytes;
+    result.original = bytes;
     result.utf8 = invalidutf8at(bytes) == std::string_view::npos;
     if (result.utf8)
         result.encoding = "UTF-8";

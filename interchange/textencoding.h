@@ -16,13 +16,15 @@ std::size_t invalidutf8at(std::string_view bytes);
 // becomes U+FFFD.
 std::string utf16toutf8(std::string_view bytes, bool bigendian);
 
-// Text of unknown encoding, ready to read: `text` is UTF-8 when `utf8`, else
-// the single-byte text as it was. A byte-order mark is taken off.
+// Text of unknown encoding, ready to read: text() is UTF-8 when `utf8`,
+// else the single-byte text as it was. A byte-order mark is taken off.
 struct ForeignText {
-    std::string converted; // holds the text when it had to be converted
-    std::string_view text;
+    std::string_view original; // the bytes, when they needed no conversion
+    std::string converted; // the text, when it had to be converted
+    bool isconverted = false;
     bool utf8 = false;
     const char* encoding = "Windows-1252"; // for messages
+    std::string_view text() const { return isconverted ? std::string_view(converted) : original; }
 };
 ForeignText decodeforeigntext(std::string_view bytes);
 

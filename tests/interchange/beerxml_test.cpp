@@ -2,6 +2,9 @@
 // programs, and every kind of bad input.
 #include <QXmlStreamReader>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -383,4 +386,27 @@ TEST(BeerXmlExport, ReadersThatComputeTheGravityLandOnTheBrewsOwn)
         EXPECT_EQ(read.brews.at(0).fields.notes, "Good.");
         EXPECT_EQ(read.brews[0].fields.water, f.water);
     }
+}
+
+TEST(BeerXmlExport, AFailedWriteSaysWhatTheSystemSays)
+{
+    TempFolder folder;
+    const RecordList list = listof(std::vector<BrewFields>(300, fullbrew()));
+    // A file size limit stands in for a full disk: the system refuses the
+    // write past it, as it does on a full disk.
+    struct sigaction ignore = {}, old = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &old);
+    rlimit saved = {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string error;
+    const bool written = writebeerxmlfile(folder.file("out.xml"), pointers(list), true, error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &old, nullptr);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "File too large");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.xml")));
 }
