@@ -9,6 +9,7 @@
 #include "records/fileops.h"
 #include "reports/csvexport.h"
 #include "reports/reportlines.h"
+#include "tests/support/commadecimal.h"
 
 namespace {
 
@@ -22,16 +23,6 @@ public:
     bool close() override { return true; }
     std::string text;
 };
-
-FormatSettings commadecimal()
-{
-    FormatSettings fs;
-    fs.decimalSeparator = ",";
-    fs.thousandSeparator = ".";
-    fs.dateSeparator = ".";
-    fs.shortDateFormat = "dd/mm/yyyy";
-    return fs;
-}
 
 std::string csvof(const RecordList& brews, const FormatSettings& fs)
 {
@@ -51,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!first.ok() || first.brews.empty())
         return 0;
     const RecordList brews = importedlist(first);
-    for (const FormatSettings& fs : { FormatSettings(), commadecimal() }) {
+    for (const FormatSettings& fs : { FormatSettings(), commadecimalsettings() }) {
         const ImportResult again = readcsvbrews(csvof(brews, fs), fs);
         if (!again.ok())
             fuzzfinding("the export of imported brews did not read");

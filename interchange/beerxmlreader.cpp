@@ -62,6 +62,25 @@ public:
     // Passes over the rest of the current element.
     void skip()
     {
+        toend([](QXmlStreamReader::TokenType) {});
+    }
+    // The text of the current element and of any elements inside it, up to
+    // its end tag; at most beerxmltextmax characters are kept.
+    QString text()
+    {
+        QString text;
+        toend([&](QXmlStreamReader::TokenType token) {
+            if (token == QXmlStreamReader::Characters && text.size() < beerxmltextmax)
+                text += xml_.text().left(beerxmltextmax - text.size());
+        });
+        return text.trimmed();
+    }
+
+private:
+    // Reads up to the current element's end tag, handing every token but
+    // the tags to `visit`.
+    template <typename Visit> void toend(Visit visit)
+    {
         for (int open = 1; open > 0;) {
             const QXmlStreamReader::TokenType token = next();
             if (token == QXmlStreamReader::StartElement)
@@ -70,28 +89,11 @@ public:
                 --open;
             else if (token == QXmlStreamReader::Invalid)
                 return;
+            else
+                visit(token);
         }
-    }
-    // The text of the current element and of any elements inside it, up to
-    // its end tag; at most beerxmltextmax characters are kept.
-    QString text()
-    {
-        QString text;
-        for (int open = 1; open > 0;) {
-            const QXmlStreamReader::TokenType token = next();
-            if (token == QXmlStreamReader::StartElement)
-                ++open;
-            else if (token == QXmlStreamReader::EndElement)
-                --open;
-            else if (token == QXmlStreamReader::Characters && text.size() < beerxmltextmax)
-                text += xml_.text().left(beerxmltextmax - text.size());
-            else if (token == QXmlStreamReader::Invalid)
-                break;
-        }
-        return text.trimmed();
     }
 
-private:
     QXmlStreamReader& xml_;
     int depthmax_;
     int depth_ = 0;
@@ -501,16 +503,4 @@ BeerXmlRead readbeerxml(const QByteArray& document, const RecipeSink& sink, cons
     if (read.error.empty() || !pass.moresets())
         return read;
     return DocumentPass(wrapped(text.text), true, read.recipes, sink, progress).run();
-}
-
-BeerXmlDocument readbeerxml(const QByteArray& document)
-{
-    BeerXmlDocument result;
-    const BeerXmlRead read = readbeerxml(document, [&](BeerRecipe&& recipe) {
-        result.recipes.push_back(std::move(recipe));
-        return true;
-    });
-    result.error = read.error;
-    result.line = read.line;
-    return result;
 }

@@ -38,11 +38,3 @@ using RecipeSink = std::function<bool(BeerRecipe&&)>;
 
 BeerXmlRead readbeerxml(
     const QByteArray& document, const RecipeSink& sink, const ImportProgress& progress = {});
-
-// Every recipe of the document at once, for small documents.
-struct BeerXmlDocument {
-    std::vector<BeerRecipe> recipes;
-    std::string error;
-    std::size_t line = 0;
-};
-BeerXmlDocument readbeerxml(const QByteArray& document);

@@ -400,15 +400,20 @@ ImportResult readcsvbrews(std::string_view bytes, const FormatSettings& fs, cons
     ImportResult result;
     FileDates dates;
     std::size_t empty = 0;
-    const std::string separatorname = layout.separator == '\t' ? "tab" : std::string(1, layout.separator);
-    while (!scan.atend()) {
+    const std::string separatorname = layout.separator == ',' ? "comma"
+        : layout.separator == ';'                             ? "semicolon"
+        : layout.separator == '\t'                            ? "tab"
+                                   : "\"" + std::string(1, layout.separator) + "\"";
+    for (std::size_t rows = 1; !scan.atend(); ++rows) {
+        if (progress && rows % 4096 == 0 && !progress(scan.position(), text.size()))
+            return importcancelled();
         const std::vector<std::string> fields = scan.next();
         if (fields.empty())
             break;
         if (fields.size() != names.size())
             return importfailure("This line has " + std::to_string(fields.size())
-                    + " fields where the first line has " + std::to_string(names.size()) + ": a \""
-                    + separatorname + "\" inside a name or number splits it.",
+                    + " fields where the first line has " + std::to_string(names.size()) + ": a "
+                    + separatorname + " inside a name or number splits it.",
                 scan.startline());
         if (allempty(fields)) {
             ++empty;
@@ -417,8 +422,6 @@ ImportResult readcsvbrews(std::string_view bytes, const FormatSettings& fs, cons
         if (result.brews.size() == importbrewmax)
             return importfailure(toomanybrewstext(), scan.startline());
         result.brews.push_back(CsvBrew(fields, at, layout, fs).read(result.brews.size(), dates));
-        if (progress && result.brews.size() % 256 == 0 && !progress(scan.position(), text.size()))
-            return importcancelled();
     }
     dates.apply(result.brews, localedayorder(fs.shortDateFormat), false);
     if (empty > 0)

@@ -1,10 +1,11 @@
-// Reading back Malvora's CSV export and spreadsheets that saved it: the 27
-// columns separated by commas, semicolons or tabs (or what a "sep=" first
+// Reading back Malvora's CSV export and what spreadsheets saved of it: the
+// 27 columns separated by commas, semicolons or tabs (or what a "sep=" first
 // line names), in UTF-8, UTF-16 with a byte-order mark or the system's code
-// page, with a decimal point or comma, as the export writes them now (fields with commas, quotes or line
-// breaks quoted, inner quotes doubled) and as earlier versions wrote them (only the notes and extracts
-// quoted, their quotes as they were). A spreadsheet that moved or dropped columns still reads: columns are
-// found by their headings.
+// page, with a decimal point or comma; as the export writes them now (fields
+// with commas, quotes or line breaks quoted, inner quotes doubled) and as
+// earlier versions wrote them (only the notes and extracts quoted, their
+// quotes as they were). A spreadsheet that moved or dropped columns still
+// reads: columns are found by their headings.
 #pragma once
 
 #include <string_view>

@@ -5,8 +5,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "base/calendar.h"
 #include "base/codepage.h"
@@ -129,7 +132,7 @@ QVariant ImportPreviewModel::headerData(int section, Qt::Orientation orientation
     case colfg:
         return tr("FG");
     case colproblems:
-        return tr("Could not be read");
+        return tr("Notes");
     }
     return {};
 }
@@ -214,8 +217,10 @@ TImportPreview::TImportPreview(const QString& file, ImportPlan& plan, const Reco
     layout->addWidget(headinglabel);
     layout->addWidget(previewgrid, 1);
     layout->addLayout(buttons);
-    // Room for every column and a dozen brews.
-    resize(820, 420);
+    // Room for every column and a dozen brews, within the screen at any
+    // scale.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(820, screen.width() * 9 / 10), std::min(420, screen.height() * 9 / 10));
     checkschanged();
     centreonscreen(this);
 }

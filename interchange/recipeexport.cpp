@@ -161,8 +161,8 @@ void workout(BeerRecipe& recipe)
         } else {
             kit->amount = usualkitkg;
             lines.push_back("Kit weight " + number(usualkitkg)
-                + " kg assumed, a usual kit's weight: the brew log records neither the kit's weight nor the "
-                  "OG.");
+                + " kg assumed, a usual kit's weight: the brew log records no kit weight, and no OG to work "
+                  "one out from.");
         }
     }
     if (lines.empty())
@@ -246,7 +246,7 @@ BeerRecipe recipefromrecord(const tbaccrec& rec, bool metric)
     if (rec.num > 0)
         recipe.malvoranumber = rec.num;
     recipe.malvorakind = std::string(recordtypename(rec.recordtype));
-    if (!isnotgiven(rec.water))
+    if (!isnotgiven(rec.water) && rec.water > 0)
         recipe.batchsize = recipe.boilsize = exchangeunits::tolitres(rec.water, metric);
     recipe.og = gravity(rec.origgrav);
     recipe.fg = gravity(rec.finalgrav);

@@ -366,9 +366,8 @@ TEST(BeerXmlExport, ReadersThatComputeTheGravityLandOnTheBrewsOwn)
                 f.kgused = notgivenreal;
             },
             1 + 1.7 * 0.78 * 384 / 23 / 1000,
-            "Kit weight 1.7 kg assumed, a usual kit's weight: the brew log records neither the kit's weight "
-            "nor "
-            "the OG." },
+            "Kit weight 1.7 kg assumed, a usual kit's weight: the brew log records no kit weight, and no OG "
+            "to work one out from." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -416,4 +416,9 @@ TEST(ForeignCsv, EmptyRowsAndTooManyBrews)
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error, toomanybrewstext());
     EXPECT_EQ(refused.line, importbrewmax + 2);
+    // A long file can be stopped on its way.
+    const ImportResult stopped
+        = readcsvbrews(huge, FormatSettings(), [](std::size_t, std::size_t) { return false; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.brews.empty());
 }
