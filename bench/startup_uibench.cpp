@@ -1,12 +1,16 @@
 // Start-up of the main window with a data file of 10,000 brews, from creating
-// the window to its first paint. Budget: under 0.5 s.
-// Usage: startup_uibench [brews]
+// the window to its first paint. Budget: under 0.5 s; with 100,000 brews,
+// within 1.3 times the time to read the data file whole into one fresh buffer
+// of its size, which the same run measures first.
+// Usage: startup_uibench [brews]   (100000 for the large list)
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "base/calendar.h"
@@ -44,6 +48,19 @@ void writebrews(const std::string& path, int count)
     DataFile(path).save(list, "", false, messages);
 }
 
+// Reads the file into one fresh buffer of its size; the seconds it took.
+double readwhole(const std::string& path)
+{
+    const auto start = Steady::now();
+    const auto size = std::size_t(std::filesystem::file_size(path));
+    auto buffer = std::make_unique_for_overwrite<char[]>(size);
+    std::ifstream(path, std::ios::binary).read(buffer.get(), std::streamsize(size));
+    const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    volatile char last = buffer[size - 1];
+    (void)last;
+    return seconds;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,7 +70,10 @@ int main(int argc, char** argv)
     const int brews = argc > 1 ? std::stoi(argv[1]) : 10000;
     QTemporaryDir home;
     const std::string appdata = home.path().toStdString() + "/appdata";
-    writebrews(appdata + "/Orvanti/Malvora/malvora.dat", brews);
+    const std::string datafile = appdata + "/Orvanti/Malvora/malvora.dat";
+    writebrews(datafile, brews);
+    readwhole(datafile); // the file in the page cache for both
+    const double read = readwhole(datafile);
 
     FakeMessages messages;
     FixedClock clock(encodedate(2025, 1, 15));
@@ -70,7 +90,12 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
 
-    std::printf(
-        "start-up to a shown window, %d brews: %.3f s (budget 0.5 s)\n", int(form.records().size()), seconds);
+    // The ratio is the budget for a large list; a small one starts in 0.5 s.
+    const bool large = brews >= 100000;
+    const bool within = large ? seconds < 1.3 * read : seconds < 0.5;
+    std::printf("start-up to a shown window, %d brews: %.3f s; the file read into a fresh buffer %.3f s, "
+                "ratio %.2f (budget %s): %s\n",
+        int(form.records().size()), seconds, read, seconds / read, large ? "ratio 1.3" : "0.5 s",
+        within ? "within" : "OVER");
     return 0;
 }

@@ -48,10 +48,10 @@ void CellarModel::setentries(std::vector<CellarEntry> entries)
     endResetModel();
 }
 
-int CellarModel::rowof(const tbaccrec* rec) const
+int CellarModel::rowof(BrewId id) const
 {
     for (std::size_t row = 0; row < entries_.size(); ++row)
-        if (entries_[row].rec == rec)
+        if (entries_[row].id == id)
             return int(row);
     return -1;
 }

@@ -21,8 +21,8 @@ public:
     // Shows these brews; the records must stay as they are until the next call.
     void setentries(std::vector<CellarEntry> entries);
     const CellarEntry& entry(int row) const { return entries_[std::size_t(row)]; }
-    // The row of a record, or -1.
-    int rowof(const tbaccrec* rec) const;
+    // The row of a brew, or -1.
+    int rowof(BrewId id) const;
     // Status colours for a dark palette rather than a light one.
     void setdark(bool dark);
 

@@ -82,9 +82,11 @@ std::vector<CellarEntry> cellarentries(const RecordList& list, TDateTime today)
 {
     std::vector<CellarEntry> entries;
     CellarEntry entry {};
-    for (const auto& rec : list)
-        if (cellarstatus(*rec, today, entry))
+    for (const BrewRef& brew : list)
+        if (cellarstatus(*brew, today, entry)) {
+            entry.id = brew.id();
             entries.push_back(entry);
+        }
     std::stable_sort(entries.begin(), entries.end(), [](const CellarEntry& a, const CellarEntry& b) {
         if (a.state != b.state)
             return a.state < b.state;

@@ -21,6 +21,7 @@ struct CellarEntry {
     int days = 0;
     bool nomaxub = false; // ready, but no max use-by date was given
     const tbaccrec* rec = nullptr;
+    BrewId id = nobrew;
 };
 
 // Brews drop out of the cellar this many days after their max use-by date.

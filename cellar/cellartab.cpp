@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "brewlog/brewlogmodel.h"
 #include "cellar/cellarmodel.h"
 #include "platform/qtext.h"
 
@@ -67,9 +68,23 @@ CellarTab::CellarTab(const FormatSettings& fs, QWidget* parent)
     followpalette();
 }
 
+void CellarTab::watch(const BrewLogModel& model, std::function<TDateTime()> today)
+{
+    brews_ = &model;
+    today_ = std::move(today);
+    connect(brews_, &BrewLogModel::brewschanged, this, &CellarTab::refill);
+    refill();
+}
+
+void CellarTab::refill()
+{
+    if (brews_)
+        fill(brews_->records(), today_());
+}
+
 void CellarTab::fill(const RecordList& list, TDateTime today)
 {
-    const tbaccrec* selected = selectedbrew();
+    const BrewId selected = selectedbrew();
     all_ = cellarentries(list, today);
     summary_ = cellarsummary(all_);
     writefiltercaptions();
@@ -78,14 +93,21 @@ void CellarTab::fill(const RecordList& list, TDateTime today)
     const int row = model_->rowof(selected);
     if (row >= 0)
         cellargrid->selectRow(row);
+    emit filled();
 }
 
-const tbaccrec* CellarTab::selectedbrew() const
+BrewId CellarTab::selectedbrew() const
 {
     const QModelIndex current = cellargrid->currentIndex();
     if (!current.isValid() || !cellargrid->selectionModel()->isRowSelected(current.row(), {}))
-        return nullptr;
-    return model_->entry(current.row()).rec;
+        return nobrew;
+    return model_->entry(current.row()).id;
+}
+
+void CellarTab::selectbrew(BrewId id)
+{
+    if (const int row = model_->rowof(id); row >= 0)
+        cellargrid->selectRow(row);
 }
 
 void CellarTab::showentries()
@@ -117,7 +139,7 @@ void CellarTab::writefiltercaptions()
 
 void CellarTab::filterClick()
 {
-    const tbaccrec* selected = selectedbrew();
+    const BrewId selected = selectedbrew();
     showentries();
     const int row = model_->rowof(selected);
     if (row >= 0)
@@ -127,7 +149,7 @@ void CellarTab::filterClick()
 void CellarTab::cellargridDblClick(const QModelIndex& index)
 {
     if (index.isValid())
-        emit openbrew(model_->entry(index.row()).rec);
+        emit openbrew(model_->entry(index.row()).id);
 }
 
 bool CellarTab::eventFilter(QObject* watched, QEvent* event)
@@ -136,8 +158,8 @@ bool CellarTab::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (const tbaccrec* rec = selectedbrew())
-                emit openbrew(rec);
+            if (const BrewId id = selectedbrew(); id != nobrew)
+                emit openbrew(id);
             return true;
         }
     }

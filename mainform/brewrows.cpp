@@ -47,21 +47,3 @@ std::array<std::string, positioncolumn> brewrowtexts(const tbaccrec& rec, const 
         date(rec.maxub, rec.maxub != nodate, fs),
     };
 }
-
-bool reorderbypositions(RecordList& list, const std::vector<int>& positions)
-{
-    if (positions.size() != list.size())
-        return false;
-    std::vector<bool> seen(list.size(), false);
-    for (const int k : positions) {
-        if (k < 1 || static_cast<std::size_t>(k) > list.size() || seen[k - 1])
-            return false;
-        seen[k - 1] = true;
-    }
-    RecordList ordered;
-    ordered.reserve(list.capacity());
-    for (const int k : positions)
-        ordered.push_back(std::move(list[k - 1]));
-    list = std::move(ordered);
-    return true;
-}

@@ -21,9 +21,3 @@ std::string brewname(const tbaccrec& rec);
 // The texts of columns 0 to 9 for one record, in UTF-8; empty where a value
 // was not given.
 std::array<std::string, positioncolumn> brewrowtexts(const tbaccrec& rec, const FormatSettings& fs);
-
-// Brings the list into row order: positions[i] is the 1-based list position
-// of the record that row i + 1 shows. Linear in the number of records. When
-// `positions` is not an arrangement of 1 .. list size, nothing moves and the
-// result is false.
-bool reorderbypositions(RecordList& list, const std::vector<int>& positions);

@@ -1,6 +1,5 @@
 #include "mainform/brewstab.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,23 +16,18 @@
 #include "base/calendar.h"
 #include "base/formatsettings.h"
 #include "base/messages.h"
+#include "brewlog/brewlogmodel.h"
 #include "mainform/brewrows.h"
 #include "mainform/columnwidths.h"
 #include "mainform/settings.h"
 #include "mainform/tsortgrid.h"
 #include "platform/qtext.h"
 #include "reports/brewsreport.h"
-#include "undo/brewedits.h"
 
 namespace {
 
-constexpr int recordsreserved = 1000;
-
 // The hidden last column holds each row's position in the list.
 static_assert(positioncolumn == gridcolumns - 1);
-
-const char* const headings[positioncolumn] = { "No.", "Brew Name", "Down", "Bottled", "Days1", "Days2",
-    "Brew tmp", "Alc %", "Min use by", "Max use by" };
 
 // The list's cells as the brews report reads them.
 class GridCells : public BrewListCells {
@@ -58,12 +52,13 @@ bool isenter(const QKeyEvent* key)
 
 } // namespace
 
-BrewsTab::BrewsTab(Settings& settings, const FormatSettings& fs, Messages& messages, QWidget* parent)
+BrewsTab::BrewsTab(
+    BrewLogModel& model, Settings& settings, const FormatSettings& fs, Messages& messages, QWidget* parent)
     : QWidget(parent)
+    , model_(model)
     , settings_(settings)
     , messages_(messages)
 {
-    recordlist_.reserve(recordsreserved);
     grid_ = new TSortGrid(this);
     grid_->setObjectName("grid");
     grid_->setAccessibleName(tr("Brews"));
@@ -99,30 +94,32 @@ BrewsTab::BrewsTab(Settings& settings, const FormatSettings& fs, Messages& messa
     searchbutton_ = new QPushButton(tr("&Search"), this);
     searchbutton_->setObjectName("searchbutton");
     connect(searchbutton_, &QPushButton::clicked, this, &BrewsTab::searchbuttonClick);
+
+    connect(&model_, &QAbstractItemModel::modelReset, this, &BrewsTab::relist);
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, &BrewsTab::relist);
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, &BrewsTab::relist);
+    connect(&model_, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex& topleft) { drawrow(topleft.row() + 1); });
+    relist();
 }
 
 BrewsTab::~BrewsTab() = default;
 
-void BrewsTab::setrecords(RecordList list)
+const RecordList& BrewsTab::records() const
 {
-    recordlist_ = std::move(list);
-    recordlist_.reserve(recordsreserved);
+    return model_.records();
+}
+
+void BrewsTab::relist()
+{
     mygridclear();
     searchactive_ = false;
     fillgrid();
 }
 
-void BrewsTab::addbrew(const BrewFields& fields)
+void BrewsTab::selectbrew(BrewId select, std::size_t near)
 {
-    createnewrec(recordlist_, fields);
-    fillgrid();
-}
-
-void BrewsTab::relist(const tbaccrec* select, std::size_t near)
-{
-    mygridclear();
-    fillgrid();
-    const auto at = select ? findrecord(recordlist_, select) : std::nullopt;
+    const auto at = records().find(select);
     const int lastrow = grid_->RowCount() - 1;
     grid_->setRow(std::max(1, at ? int(*at) + 1 : std::min(int(near) + 1, lastrow)));
 }
@@ -165,16 +162,16 @@ QFont BrewsTab::listfont() const
 void BrewsTab::fillgrid()
 {
     drawgrid();
-    emit listed(int(recordlist_.size()));
+    emit listed(int(records().size()));
 }
 
 void BrewsTab::drawgrid()
 {
     grid_->beginUpdate();
     for (int col = 0; col < positioncolumn; ++col)
-        grid_->setCells(col, 0, QCoreApplication::translate("TForm1", headings[col]));
+        grid_->setCells(col, 0, model_.headerData(col, Qt::Horizontal).toString());
     grid_->setCells(positioncolumn, 0, {});
-    const int count = int(recordlist_.size());
+    const int count = int(records().size());
     if (grid_->RowCount() - 1 < count)
         grid_->setRowCount(count + 1);
     for (int row = 1; row <= count; ++row)
@@ -184,7 +181,9 @@ void BrewsTab::drawgrid()
 
 void BrewsTab::drawrow(int row)
 {
-    const auto texts = brewrowtexts(*recordlist_[row - 1], grid_->formatSettings());
+    if (row < 1 || row > int(records().size()))
+        return;
+    const auto texts = brewrowtexts(*records()[std::size_t(row - 1)], grid_->formatSettings());
     for (int col = 0; col < positioncolumn; ++col)
         grid_->setCells(col, row, toqs(texts[col]));
     grid_->setCells(positioncolumn, row, QString::number(row));
@@ -300,7 +299,7 @@ void BrewsTab::gridEndSort(int)
     std::vector<int> positions(rows);
     for (int row = 1; row <= rows; ++row)
         positions[row - 1] = grid_->Cells(positioncolumn, row).toInt();
-    if (!reorderbypositions(recordlist_, positions))
+    if (!model_.log().reorder(positions))
         return;
     grid_->beginUpdate();
     for (int row = 1; row <= rows; ++row)
@@ -392,7 +391,7 @@ bool BrewsTab::gridKeyDown(const QKeyEvent* key)
 // `row` is the row that was double-clicked, 0 below the last row.
 void BrewsTab::gridDblClick(int row)
 {
-    if (recordlist_.empty()) {
+    if (records().empty()) {
         messages_.showmsg("No records to edit/view");
         return;
     }

@@ -1,9 +1,10 @@
 // The "Brews" tab: the list of brews, and the search box and button that the
 // main window's toolbar shows.
 //
-// The tab owns both the brews and the grid that lists them: row r of the grid
-// shows records()[r - 1], and the grid's hidden last column holds r. Other
-// code speaks of list positions (0 ..); only this class turns them into rows.
+// The grid lists the brew log's brews and follows its model: row r of the
+// grid shows records()[r - 1], and the grid's hidden last column holds r.
+// Other code speaks of list positions (0 ..) and brew ids; only this class
+// turns them into rows.
 #pragma once
 
 #include <QWidget>
@@ -12,10 +13,10 @@
 #include <vector>
 
 #include "mainform/settings.h"
-#include "records/brandtally.h"
 #include "records/recordlist.h"
 
 class BrewListCells;
+class BrewLogModel;
 class Messages;
 class QFocusEvent;
 class QLineEdit;
@@ -29,23 +30,16 @@ class BrewsTab : public QWidget {
 public:
     // `settings` (column widths, sort, hiding) must outlive the tab; the main
     // window owns it.
-    BrewsTab(Settings& settings, const FormatSettings& fs, Messages& messages, QWidget* parent = nullptr);
+    // `model` must outlive the tab.
+    BrewsTab(BrewLogModel& model, Settings& settings, const FormatSettings& fs, Messages& messages,
+        QWidget* parent = nullptr);
     ~BrewsTab() override;
 
     // The brews, in the order of the list's rows.
-    const RecordList& records() const { return recordlist_; }
-    // The kit names with their counts; trims the brews' kit names on the way.
-    BrandTally getbrandinfo() { return ::getbrandinfo(recordlist_); }
-    // Replaces every brew and lists them; a search starts again.
-    void setrecords(RecordList list);
-    // Adds a brew at the end of the list and lists it.
-    void addbrew(const BrewFields& fields);
-    // The brews to change in place (undo and redo); relist() shows them again.
-    RecordList& changeablerecords() { return recordlist_; }
-    // Lists the brews again after a change in place, and selects the row of
-    // `select`, or when null the row at list position `near` (the new last
-    // row when the list is shorter).
-    void relist(const tbaccrec* select, std::size_t near);
+    const RecordList& records() const;
+    // Selects the row of the brew `select`, or when it is not listed the row
+    // at list position `near` (the last row when the list is shorter).
+    void selectbrew(BrewId select, std::size_t near);
 
     // The list position of the selected row's brew; out of range when the
     // list is empty.
@@ -62,8 +56,7 @@ public:
     // The font the list is drawn in.
     QFont listfont() const;
 
-    // Drawing the list, then saying it is listed (the cellar and the
-    // statistics follow it).
+    // Drawing the list, then saying it is listed.
     void fillgrid();
     void drawrow(int row);
     void mygridclear();
@@ -106,6 +99,8 @@ protected:
 private:
     // Draws every row; the brews are the same, so nobody is told.
     void drawgrid();
+    // The model's brews changed: every row drawn again, a search starts again.
+    void relist();
     void gridBeginSort(int col);
     void gridEndSort(int col);
     void gridColumnWidthsChanged();
@@ -116,9 +111,9 @@ private:
     ColumnFractions columnfractions() const;
     bool searcheditFocusIn(const QFocusEvent* event);
 
+    BrewLogModel& model_;
     Settings& settings_;
     Messages& messages_;
-    RecordList recordlist_;
     TSortGrid* grid_ = nullptr;
     QLineEdit* searchedit_ = nullptr;
     QPushButton* searchbutton_ = nullptr;

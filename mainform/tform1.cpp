@@ -19,6 +19,8 @@
 #include <climits>
 
 #include "base/messages.h"
+#include "brewlog/brewlog.h"
+#include "brewlog/brewlogmodel.h"
 #include "conversions/conversionstab.h"
 #include "interchange/interchangecommands.h"
 #include "knowledge/knowledgetab.h"
@@ -28,8 +30,6 @@
 #include "mainform/windowfit.h"
 #include "platform/qtext.h"
 #include "platform/shell.h"
-#include "records/datafile.h"
-#include "snapshots/snapshotfolder.h"
 
 namespace {
 
@@ -51,6 +51,7 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     , programdir_(services.paths.programdir)
 {
     createcontrols();
+    opendatafile(services.paths);
     createtabs();
     commands_ = buildcommands(*this);
     searcheditaction_ = commands_.ToolBar1->addWidget(brews_->searchedit());
@@ -106,7 +107,7 @@ void TForm1::createcontrols()
 // beside the program or among its installed files.
 void TForm1::createtabs()
 {
-    brews_ = new BrewsTab(settings_, formatsettings_, messages_);
+    brews_ = new BrewsTab(*brewmodel_, settings_, formatsettings_, messages_);
     brewssheet_ = addtab(
         brews_, "brewssheet", tr("Brews"), [this] { showbrewcount(); }, 0);
     connect(brews_, &BrewsTab::listed, this, [this] {
@@ -122,6 +123,9 @@ void TForm1::createtabs()
     connect(this, &TForm1::conversionsheetShown, conversions, &ConversionsTab::visit);
 
     shopping_ = new ShoppingTab;
+    // A load, a restore and its undo bring their own shopping list.
+    connect(brewmodel_, &QAbstractItemModel::modelReset, shopping_,
+        [this] { shopping_->setfiletext(brewlog_->shoppinglist()); });
     shoppingsheet_ = addtab(
         shopping_, "shoppingsheet", tr("Shopping list"),
         [this] {
@@ -229,7 +233,12 @@ void TForm1::fitonscreen(const ScreenRect& wanted)
 
 const RecordList& TForm1::records() const
 {
-    return brews_->records();
+    return brewlog_->records();
+}
+
+bool TForm1::listmodified() const
+{
+    return brewlog_->modified();
 }
 
 QString TForm1::statustext() const

@@ -2,14 +2,16 @@
 // list, Links, Cellar), the menus and the toolbar, start-up and shutdown.
 //
 // Each tab is a widget class of its own; the window composes them with the
-// commands (maincommands.h) and keeps the data file and the settings. Its
-// work is split by what it holds: tform1.cpp (the window, its tabs, keys and
-// status bar), tform1_files.cpp (start-up, the data file, the settings and
-// shutdown), tform1_brews.cpp (adding, editing and deleting brews through the
-// editor), tform1_reports.cpp and tform1_dialogs.cpp (the reports and the
-// dialogs the menus open), tform1_cellar.cpp (the Cellar tab and the
-// Statistics window, both following the brews), tform1_history.cpp (undo
-// and redo, the daily snapshots of the data file and their restore).
+// commands (maincommands.h) and the settings. The brews and the data file
+// belong to the brew log (brewlog/brewlog.h), which the window opens at
+// start-up; the Brews list, the Cellar and the Statistics window follow its
+// model. The window's work is split by what it holds: tform1.cpp (the
+// window, its tabs, keys and status bar), tform1_files.cpp (start-up, the
+// data file, the settings and shutdown), tform1_brews.cpp (adding, editing
+// and deleting brews through the editor), tform1_reports.cpp and
+// tform1_dialogs.cpp (the reports and the dialogs the menus open),
+// tform1_cellar.cpp (the Cellar tab and the Statistics window),
+// tform1_history.cpp (undo and redo, and restoring a snapshot).
 #pragma once
 
 #include <QMainWindow>
@@ -26,10 +28,11 @@
 #include "records/recordlist.h"
 #include "undo/brewcommands.h"
 
+class BrewLog;
+class BrewLogModel;
 class BrewsTab;
 class CellarTab;
 class Clock;
-class DataFile;
 class Messages;
 class SettingsStore;
 class ShoppingTab;
@@ -40,6 +43,8 @@ class QTabWidget;
 class QTimer;
 class QUndoStack;
 class SnapshotFolder;
+class Status;
+struct SaveOutcome;
 struct Snapshot;
 class ReportLines;
 struct EditorContext;
@@ -83,8 +88,11 @@ public:
     // Adds brews at the end of the list as one step that one undo takes back
     // (an import), selects the first of them and saves the data file.
     void addbrews(const std::vector<BrewFields>& brews);
-    // Brews were deleted since the last save.
-    bool listmodified() const { return listmodified_; }
+    // Brews were added, changed, deleted or restored since the last save.
+    bool listmodified() const;
+    // The brew log the window shows, and its model that the views follow.
+    BrewLog& brewlog() const { return *brewlog_; }
+    BrewLogModel& brewmodel() const { return *brewmodel_; }
 
     // The adds, edits and deletes of brews since start-up, for Edit > Undo
     // and Redo. A command that adds brews (an import) is pushed on it with
@@ -169,9 +177,12 @@ private:
     bool overridesshortcut(QKeyEvent* key) const;
 
     // tform1_files.cpp
+    void opendatafile(const StartPaths& paths);
     void FormCreate(const StartPaths& paths);
-    void loadfile(const std::string& name);
-    void dosave(const std::string& name);
+    void loadfile();
+    void savewith(int snapshotdays);
+    void showsaveoutcome(const SaveOutcome& outcome);
+    void showstatus(const Status& status);
     void readregistry();
     void writeregistry();
 
@@ -180,16 +191,13 @@ private:
 
     // tform1_history.cpp
     void createhistory();
-    void brewschanged(const tbaccrec* select, std::size_t near);
-    void takedailysnapshot();
+    void brewschanged(BrewId select, std::size_t near);
     void restorefrom(const Snapshot& snapshot);
     // tform1_cellar.cpp
     void createcellartab();
     void cellarsheetEnter();
-    void fillcellar();
-    void cellaropenbrew(const tbaccrec* rec);
-    int positionof(const tbaccrec* rec) const;
-    void refreshstatistics();
+    void showcellarsummary();
+    int positionof(BrewId id) const;
 
     // tform1_reports.cpp
     void onebrewreport(const char* filename, const char* failmessage, bool showpathfirst,
@@ -205,10 +213,10 @@ private:
     std::string programdir_; // ends with a separator
     std::string helpfile_; // the user guide (findguide)
     std::string currentfile_;
-    std::unique_ptr<DataFile> datafile_;
-    bool listmodified_ = false;
+    std::string datafileproblem_; // why the usual data file could not be chosen
+    std::unique_ptr<BrewLog> brewlog_;
+    BrewLogModel* brewmodel_ = nullptr;
     QUndoStack* undostack_ = nullptr;
-    std::unique_ptr<SnapshotFolder> snapshotfolder_;
     bool snapshotwarned_ = false; // a failed snapshot is reported once a run
 
     MainCommands commands_;

@@ -5,6 +5,7 @@
 
 #include "addacc/taddform.h"
 #include "base/messages.h"
+#include "brewlog/brewlog.h"
 #include "cellar/cellartab.h"
 #include "mainform/brewstab.h"
 #include "mainform/tform1.h"
@@ -15,7 +16,7 @@
 // at `position` rather than add one.
 EditorContext TForm1::editorcontext(int position, bool editing)
 {
-    return EditorContext { brews_->records(), position, editing, brews_->getbrandinfo(),
+    return EditorContext { brewlog_->records(), position, editing, brewlog_->brandinfo(),
         settings_.MetricUnits, settings_.Tips, formatsettings_, messages_, clock_ };
 }
 
@@ -43,7 +44,7 @@ void TForm1::addbrews(const std::vector<BrewFields>& brews)
 {
     if (brews.empty())
         return;
-    const int first = int(brews_->records().size());
+    const int first = int(brewlog_->records().size());
     std::vector<std::unique_ptr<tbaccrec>> added;
     for (const BrewFields& fields : brews)
         added.push_back(makerecord(fields));
@@ -62,7 +63,7 @@ void TForm1::Editaccount1Click()
 
 void TForm1::editbrew(int position)
 {
-    if (position < 0 || position >= int(brews_->records().size())) {
+    if (position < 0 || position >= int(brewlog_->records().size())) {
         messages_.showmsg("No brew records to edit.");
         return;
     }
@@ -71,8 +72,8 @@ void TForm1::editbrew(int position)
         if (editor.exec() != QDialog::Accepted)
             return;
         // The whole record is replaced: fields the editor does not show become zero.
-        tbaccrec& rec = *brews_->changeablerecords()[std::size_t(position)];
-        undostack_->push(new EditBrewCommand(brewlist(), rec, *makerecord(editor.accepted())));
+        const BrewId id = brewlog_->records()[std::size_t(position)].id();
+        undostack_->push(new EditBrewCommand(brewlist(), id, *makerecord(editor.accepted())));
         save();
         QCoreApplication::processEvents();
     });
@@ -81,7 +82,7 @@ void TForm1::editbrew(int position)
 void TForm1::Deleteaccount1Click()
 {
     const int position = brews_->selectedposition();
-    if (position < 0 || position >= int(brews_->records().size())) {
+    if (position < 0 || position >= int(brewlog_->records().size())) {
         messages_.showmsg("No brew records to delete.");
         return;
     }
@@ -91,5 +92,5 @@ void TForm1::Deleteaccount1Click()
     if (!messages_.askyesno(question))
         return;
     // The row that takes the deleted brew's place is selected.
-    undostack_->push(new DeleteBrewCommand(brewlist(), *brews_->records()[std::size_t(position)]));
+    undostack_->push(new DeleteBrewCommand(brewlist(), brewlog_->records()[std::size_t(position)].id()));
 }

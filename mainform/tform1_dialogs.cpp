@@ -6,6 +6,7 @@
 #include "dialogs/tpropertiesform.h"
 #include "mainform/brewstab.h"
 #include "platform/colourscheme.h"
+#include "statistics/statisticsform.h"
 
 void TForm1::Properties1Click()
 {
@@ -32,8 +33,10 @@ void TForm1::Options1Click()
         applycolourscheme(chosen.colours);
     }
     settings_.SnapshotDays = chosen.snapshotdays;
-    // The list, the cellar and the statistics, in the units just chosen.
+    // The list and the statistics, in the units just chosen.
     brews_->fillgrid();
+    if (statistics_ && statistics_->isVisible())
+        statistics_->refill();
 }
 
 void TForm1::AboutKeystaveClick()

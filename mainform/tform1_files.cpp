@@ -9,33 +9,43 @@
 #include "base/clock.h"
 #include "base/messages.h"
 #include "base/paths.h"
+#include "brewlog/brewlog.h"
+#include "brewlog/brewlogmodel.h"
 #include "mainform/brewstab.h"
 #include "mainform/shoppingtab.h"
 #include "mainform/tform1.h"
 #include "mainform/windowfit.h"
 #include "platform/colourscheme.h"
 #include "platform/datafolder.h"
-#include "records/datafile.h"
+
+// The brew log is opened on the data file the start-up chose, holding the
+// example brew until the file is loaded; the views are made over it next.
+void TForm1::opendatafile(const StartPaths& paths)
+{
+    const DataFileChoice datafile = choosedatafilename(programdir_, paths.appdatafolder, paths.removable);
+    datafilename_ = datafile.filename;
+    datafileproblem_ = datafile.problem;
+    brewlog_ = std::make_unique<BrewLog>(datafilename_);
+    BrewLogContents example;
+    createnewrec(example.records, examplerecord(clock_.now()));
+    brewlog_->setcontents(std::move(example));
+    brewmodel_ = new BrewLogModel(*brewlog_, formatsettings_, this);
+}
 
 void TForm1::FormCreate(const StartPaths& paths)
 {
     helpfile_ = findguide(paths.programfile, paths.programdir);
     StatusBar1_->setFont(brews_->listfont());
     setWindowTitle(tr("Malvora"));
-    const DataFileChoice datafile = choosedatafilename(programdir_, paths.appdatafolder, paths.removable);
-    datafilename_ = datafile.filename;
-    if (!datafile.problem.empty())
-        messages_.showmsg(datafile.problem);
-    RecordList example;
-    createnewrec(example, examplerecord(clock_.now()));
-    brews_->setrecords(std::move(example));
+    if (!datafileproblem_.empty())
+        messages_.showmsg(datafileproblem_);
     placewindow();
     readregistry();
     Timer_->setInterval(settings_.HideDelay * 1000);
     Timer_->start();
     std::error_code ec;
     if (std::filesystem::exists(datafilename_, ec))
-        loadfile(datafilename_);
+        loadfile();
 }
 
 void TForm1::FormDestroy()
@@ -46,39 +56,57 @@ void TForm1::FormDestroy()
     Timer_->stop();
     Timer1_->stop();
     writeregistry();
-    if (listmodified_ || shopping_->modified())
+    if (brewlog_->modified() || shopping_->modified())
         save();
 }
 
 // A file that cannot be read leaves the example listed.
-void TForm1::loadfile(const std::string& name)
+void TForm1::loadfile()
 {
-    if (!datafile_ || datafile_->path() != name)
-        datafile_ = std::make_unique<DataFile>(name);
-    auto loaded = datafile_->load(messages_);
-    if (!loaded)
+    const Status loaded = brewlog_->load();
+    if (!loaded.isok()) {
+        showstatus(loaded);
         return;
-    shopping_->setfiletext(loaded->shoppinglist);
-    const bool any = !loaded->records.empty();
-    brews_->setrecords(std::move(loaded->records));
-    if (any)
-        currentfile_ = name;
+    }
+    if (!brewlog_->records().empty())
+        currentfile_ = datafilename_;
 }
 
 void TForm1::save()
 {
-    dosave(datafilename_);
+    savewith(settings_.SnapshotDays);
 }
 
-void TForm1::dosave(const std::string& name)
+// `snapshotdays` 0 takes no daily snapshot and removes none.
+void TForm1::savewith(int snapshotdays)
 {
-    if (!datafile_ || datafile_->path() != name)
-        datafile_ = std::make_unique<DataFile>(name);
-    takedailysnapshot();
-    if (datafile_->save(brews_->records(), shopping_->filetext(), settings_.CreateBackups, messages_)) {
-        listmodified_ = false;
-        currentfile_ = name;
+    SaveOptions options;
+    options.createbackups = settings_.CreateBackups;
+    options.now = clock_.now();
+    options.snapshotdays = snapshotdays;
+    const SaveOutcome outcome = brewlog_->save(shopping_->filetext(), options);
+    if (outcome.saved.isok())
+        currentfile_ = datafilename_;
+    showsaveoutcome(outcome);
+}
+
+// A failed snapshot is told once a run; the rest each time.
+void TForm1::showsaveoutcome(const SaveOutcome& outcome)
+{
+    if (!outcome.snapshot.isok() && !snapshotwarned_) {
+        snapshotwarned_ = true;
+        showstatus(outcome.snapshot);
     }
+    for (const Status& notice : outcome.notices)
+        showstatus(notice);
+    if (!outcome.saved.isok())
+        showstatus(outcome.saved);
+}
+
+void TForm1::showstatus(const Status& status)
+{
+    if (!status.isok())
+        messages_.showmsg(status.message(), status.detail());
 }
 
 void TForm1::readregistry()

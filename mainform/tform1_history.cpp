@@ -1,5 +1,5 @@
-// The way back: Edit > Undo and Redo over the brew commands, the daily
-// snapshots of the data file and File > "Restore from backup...".
+// The way back: Edit > Undo and Redo over the brew commands, and File >
+// "Restore from backup..." from the daily snapshots of the data file.
 #include <QAction>
 #include <QMenu>
 #include <QTabWidget>
@@ -9,9 +9,13 @@
 
 #include "base/clock.h"
 #include "base/messages.h"
+#include "base/paths.h"
+#include "brewlog/brewlog.h"
+#include "cellar/cellartab.h"
 #include "mainform/brewstab.h"
+#include "mainform/shoppingtab.h"
 #include "mainform/tform1.h"
-#include "records/datafile.h"
+#include "platform/qtext.h"
 #include "snapshots/restoredialog.h"
 #include "snapshots/snapshotfolder.h"
 
@@ -41,35 +45,22 @@ void TForm1::createhistory()
 
 BrewList TForm1::brewlist()
 {
-    return { brews_->changeablerecords(),
-        [this](const tbaccrec* select, std::size_t near) { brewschanged(select, near); } };
+    return { *brewlog_, [this](BrewId select, std::size_t near) { brewschanged(select, near); } };
 }
 
-// After a command the list shows on the "Brews" tab with the brew concerned
-// selected (after a delete, the row that took its place), and the next save
-// writes it.
-void TForm1::brewschanged(const tbaccrec* select, std::size_t near)
+// After a command the views have followed the brew log; the brew concerned
+// is selected (after a delete, the row that took its place) on the tab the
+// user is on, and the next save writes the change.
+void TForm1::brewschanged(BrewId select, std::size_t near)
 {
-    listmodified_ = true;
-    pc_->setCurrentWidget(brewssheet_);
-    brews_->relist(select, near);
+    brews_->selectbrew(select, near);
+    if (pc_->currentWidget() == cellarsheet_ && select != nobrew)
+        cellar_->selectbrew(select);
 }
 
 SnapshotFolder& TForm1::snapshotfolder()
 {
-    if (!snapshotfolder_)
-        snapshotfolder_ = std::make_unique<SnapshotFolder>(datafilename_);
-    return *snapshotfolder_;
-}
-
-// The first save of a day keeps the file as it was in the backups folder.
-void TForm1::takedailysnapshot()
-{
-    const std::string problem = snapshotfolder().beforesave(clock_.now(), settings_.SnapshotDays);
-    if (problem.empty() || snapshotwarned_)
-        return;
-    snapshotwarned_ = true;
-    messages_.showmsg("Warning: could not take today's snapshot of the data file", problem);
+    return brewlog_->snapshots();
 }
 
 void TForm1::Restore1Click()
@@ -79,24 +70,28 @@ void TForm1::Restore1Click()
         restorefrom(dialog.chosen());
 }
 
-// The current brews are saved and the file kept as a snapshot first, so that
-// the restore can itself be taken back; then the snapshot's brews and
-// shopping list replace them and are saved. Undo starts afresh.
+// The snapshot is read first, so nothing changes when it cannot be, and a
+// snapshot removed meanwhile is still restored. The current brews are then
+// saved and the file kept as a snapshot, and the snapshot's brews and
+// shopping list take their place as one step that Edit > Undo takes back;
+// the result is saved. No snapshot is removed while restoring.
 void TForm1::restorefrom(const Snapshot& snapshot)
 {
-    if (!DataFile(snapshot.path).load(messages_))
-        return; // the reason has been shown; nothing changed
+    BrewLogContents restored;
+    if (const Status read = brewlog_->readsnapshot(snapshot.path, restored); !read.isok()) {
+        showstatus(read);
+        return;
+    }
     std::error_code ec;
     if (std::filesystem::exists(datafilename_, ec)) {
-        save();
-        if (const std::string problem = snapshotfolder().take(clock_.now()); !problem.empty()) {
-            messages_.showmsg(
-                "Nothing was restored: the current data file could not be kept as a snapshot.", problem);
+        savewith(0);
+        if (const Status kept = brewlog_->keepcurrentfile(clock_.now()); !kept.isok()) {
+            messages_.showmsg("Nothing was restored: the current data file could not be kept as a snapshot.",
+                kept.detail());
             return;
         }
     }
-    loadfile(snapshot.path);
-    undostack_->clear();
-    pc_->setCurrentWidget(brewssheet_);
-    save();
+    const QString when = toqs(splitpath(snapshot.path).name);
+    undostack_->push(new RestoreCommand(brewlist(), std::move(restored), tr("restore of %1").arg(when)));
+    savewith(0);
 }

@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "base/messages.h"
+#include "brewlog/brewlog.h"
 #include "mainform/brewstab.h"
 #include "mainform/tform1.h"
 #include "platform/qtext.h"
@@ -63,7 +64,7 @@ void TForm1::Reports1Click()
 
 void TForm1::Brandlist1Click()
 {
-    BrandTally tally = brews_->getbrandinfo();
+    BrandTally tally = brewlog_->brandinfo();
     sortbrands(tally);
     const ReportContext ctx = reportcontext(settings_, formatsettings_, clock_);
     ReportRunner runner(this, messages_, realfileops());

@@ -48,11 +48,8 @@ std::string versionof(const unsigned char* header)
 // A record as the program holds it: the bytes after each text, the spare bytes
 // and the reserved block are zero, and the notes and extracts keep room for
 // their terminator. Building the record anew from its values gives the same.
-std::unique_ptr<tbaccrec> recordfromfile(const unsigned char* bytes, bool oldfile)
+void normaliserecord(tbaccrec& r, bool oldfile)
 {
-    auto rec = std::make_unique<tbaccrec>();
-    std::memcpy(rec.get(), bytes, sizeof(tbaccrec));
-    tbaccrec& r = *rec;
     for (tbrewkitstring* s : { &r.kit, &r.brewsugar, &r.yeast, &r.primingsugar, &r.add1, &r.add2, &r.add3,
              &r.add4, &r.add5, &r.batchname })
         setshortstring(*s, getshortstring(*s));
@@ -70,23 +67,24 @@ std::unique_ptr<tbaccrec> recordfromfile(const unsigned char* bytes, bool oldfil
         r.fermkgused = notgivenreal;
     }
     std::memset(r.dummy, 0, sizeof r.dummy);
-    return rec;
 }
 
-// Reads the records to the end of the file; false on a read error. A short
-// last piece is ignored.
+// Reads the records to the end of the file straight into blocks of records,
+// so that each page of fresh memory is touched once; false on a read error. A
+// short last piece is ignored.
 bool readrecords(ReadableFile& file, bool oldfile, RecordList& records)
 {
-    constexpr std::size_t batch = 256;
-    std::vector<unsigned char> chunk(batch * brewrecordsize);
+    constexpr std::size_t batch = 4096; // 16.9 MB
     for (;;) {
-        const std::optional<std::size_t> got = file.read(chunk.data(), chunk.size());
+        auto block = std::make_unique_for_overwrite<tbaccrec[]>(batch);
+        const std::optional<std::size_t> got = file.read(block.get(), batch * brewrecordsize);
         if (!got)
             return false;
         const std::size_t whole = *got / brewrecordsize;
         for (std::size_t i = 0; i < whole; ++i)
-            records.push_back(recordfromfile(chunk.data() + i * brewrecordsize, oldfile));
-        if (*got < chunk.size())
+            normaliserecord(block[i], oldfile);
+        records.appendblock(std::move(block), whole);
+        if (whole < batch)
             return true;
     }
 }

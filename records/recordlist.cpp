@@ -1,6 +1,89 @@
 #include "records/recordlist.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+
+BrewId newbrewid()
+{
+    static std::atomic<BrewId> last { nobrew };
+    return ++last;
+}
+
+BrewId RecordList::push_back(std::unique_ptr<tbaccrec> rec)
+{
+    const BrewId id = newbrewid();
+    order_.emplace_back(rec.get(), id);
+    singles_.push_back(std::move(rec));
+    return id;
+}
+
+void RecordList::appendblock(std::unique_ptr<tbaccrec[]> block, std::size_t count)
+{
+    if (count == 0)
+        return;
+    order_.reserve(order_.size() + count);
+    for (std::size_t i = 0; i < count; ++i)
+        order_.emplace_back(&block[i], newbrewid());
+    blocks_.push_back(std::move(block));
+}
+
+std::optional<std::size_t> RecordList::find(BrewId id) const
+{
+    const auto at
+        = std::find_if(order_.begin(), order_.end(), [id](const BrewRef& b) { return b.id() == id; });
+    if (at == order_.end())
+        return std::nullopt;
+    return std::size_t(at - order_.begin());
+}
+
+std::optional<std::size_t> RecordList::remove(BrewId id)
+{
+    const std::optional<std::size_t> at = find(id);
+    if (!at)
+        return std::nullopt;
+    removed_.push_back(order_[*at]);
+    order_.erase(order_.begin() + std::ptrdiff_t(*at));
+    return at;
+}
+
+bool RecordList::putback(BrewId id, std::size_t position)
+{
+    const auto at
+        = std::find_if(removed_.begin(), removed_.end(), [id](const BrewRef& b) { return b.id() == id; });
+    if (at == removed_.end())
+        return false;
+    order_.insert(order_.begin() + std::ptrdiff_t(std::min(position, order_.size())), *at);
+    removed_.erase(at);
+    return true;
+}
+
+tbaccrec* RecordList::record(BrewId id) const
+{
+    if (const std::optional<std::size_t> at = find(id))
+        return order_[*at].get();
+    const auto at
+        = std::find_if(removed_.begin(), removed_.end(), [id](const BrewRef& b) { return b.id() == id; });
+    return at == removed_.end() ? nullptr : at->get();
+}
+
+bool RecordList::reorder(const std::vector<int>& positions)
+{
+    if (positions.size() != order_.size())
+        return false;
+    std::vector<bool> seen(order_.size(), false);
+    for (const int k : positions) {
+        if (k < 1 || static_cast<std::size_t>(k) > order_.size() || seen[k - 1])
+            return false;
+        seen[k - 1] = true;
+    }
+    std::vector<BrewRef> ordered;
+    ordered.reserve(order_.capacity());
+    for (const int k : positions)
+        ordered.push_back(order_[k - 1]);
+    order_ = std::move(ordered);
+    return true;
+}
 
 std::unique_ptr<tbaccrec> makerecord(const BrewFields& f)
 {

@@ -13,6 +13,7 @@
 #include <QtCharts/QChartView>
 
 #include "base/messages.h"
+#include "brewlog/brewlogmodel.h"
 #include "platform/qtext.h"
 #include "statistics/statcharts.h"
 
@@ -83,6 +84,29 @@ void StatisticsForm::createmenus()
     Close1->setShortcut(QKeySequence::Close);
     connect(Savechartas1, &QAction::triggered, this, &StatisticsForm::Savechartas1Click);
     connect(Close1, &QAction::triggered, this, &QWidget::close);
+}
+
+void StatisticsForm::watch(const BrewLogModel& model, std::function<bool()> metric)
+{
+    brews_ = &model;
+    metric_ = std::move(metric);
+    connect(brews_, &BrewLogModel::brewschanged, this, [this] {
+        if (isVisible())
+            refill();
+    });
+}
+
+void StatisticsForm::refill()
+{
+    if (brews_)
+        fill(brews_->records(), metric_());
+}
+
+// Hidden, the window does not follow the brews; shown again, it catches up.
+void StatisticsForm::showEvent(QShowEvent* event)
+{
+    refill();
+    QMainWindow::showEvent(event);
 }
 
 void StatisticsForm::fill(const RecordList& list, bool MetricUnits)

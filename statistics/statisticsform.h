@@ -9,6 +9,7 @@
 
 #include "records/recordlist.h"
 
+class BrewLogModel;
 class Messages;
 class QAction;
 class QChartView;
@@ -24,6 +25,12 @@ public:
 
     // Works the charts out again from the record list.
     void fill(const RecordList& list, bool MetricUnits);
+    // Follows the brew log: while the window is shown, the charts are worked
+    // out again after every change to its brews, in the units `metric`
+    // gives; and when it is shown again. `model` must outlive the window.
+    void watch(const BrewLogModel& model, std::function<bool()> metric);
+    // Works the charts out again from the brew log it watches.
+    void refill();
 
     // The pages, in order; each one shows a chart or, when there is nothing
     // to draw, a note saying so.
@@ -48,6 +55,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createmenus();
@@ -56,4 +64,6 @@ private:
     Messages& messages_;
     std::array<QStackedWidget*, pagecount> stacks_ {};
     std::function<void()> rebuild_; // draws the charts from the last figures
+    const BrewLogModel* brews_ = nullptr;
+    std::function<bool()> metric_;
 };

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include "platform/qtext.h"
 #include "undo/brewedits.h"
 
@@ -17,54 +19,54 @@ QString caption(const char* what, const tbaccrec& rec)
 AddBrewsCommand::AddBrewsCommand(
     BrewList list, std::vector<std::unique_ptr<tbaccrec>> brews, const QString& text)
     : list_(std::move(list))
-    , held_(std::move(brews))
+    , brews_(std::move(brews))
 {
-    for (const auto& rec : held_)
-        added_.push_back(rec.get());
     if (!text.isEmpty())
         setText(text);
-    else if (added_.size() == 1)
-        setText(caption("add of %1", *added_.front()));
+    else if (brews_.size() == 1)
+        setText(caption("add of %1", *brews_.front()));
     else
-        setText(QCoreApplication::translate("BrewCommands", "add of %1 brews").arg(added_.size()));
+        setText(QCoreApplication::translate("BrewCommands", "add of %1 brews").arg(brews_.size()));
 }
 
+// The first redo adds the brews; later ones put them back where they were.
 void AddBrewsCommand::redo()
 {
-    for (std::size_t i = 0; i < held_.size(); ++i)
-        putrecord(
-            list_.records, std::move(held_[i]), positions_.empty() ? list_.records.size() : positions_[i]);
-    held_.clear();
-    list_.changed(added_.empty() ? nullptr : added_.back(), list_.records.size());
+    BrewLog& log = list_.log;
+    if (added_.empty())
+        added_ = log.add(std::move(brews_));
+    else
+        for (std::size_t i = 0; i < added_.size(); ++i)
+            log.putback(added_[i], positions_[i]);
+    list_.changed(added_.empty() ? nobrew : added_.back(), log.records().size());
 }
 
 // Taken out from the last to the first, so that each goes back where it was
 // when they are put back from the first to the last.
 void AddBrewsCommand::undo()
 {
-    held_.clear();
-    held_.resize(added_.size());
     positions_.assign(added_.size(), 0);
-    std::size_t lowest = list_.records.size();
+    std::size_t lowest = list_.log.records().size();
     for (std::size_t i = added_.size(); i-- > 0;) {
-        held_[i] = takerecord(list_.records, added_[i], positions_[i]);
+        positions_[i] = list_.log.remove(added_[i]).value_or(lowest);
         lowest = std::min(lowest, positions_[i]);
     }
-    list_.changed(nullptr, lowest);
+    list_.changed(nobrew, lowest);
 }
 
-EditBrewCommand::EditBrewCommand(BrewList list, tbaccrec& rec, const tbaccrec& changed)
+EditBrewCommand::EditBrewCommand(BrewList list, BrewId id, const tbaccrec& changed)
     : list_(std::move(list))
-    , rec_(&rec)
+    , id_(id)
     , other_(std::make_unique<tbaccrec>(changed))
 {
-    setText(caption("edit of %1", rec));
+    const tbaccrec* rec = list_.log.records().record(id);
+    setText(caption("edit of %1", rec ? *rec : changed));
 }
 
 void EditBrewCommand::swapin()
 {
-    std::swap(*rec_, *other_);
-    list_.changed(rec_, 0);
+    list_.log.exchange(id_, *other_);
+    list_.changed(id_, 0);
 }
 
 void EditBrewCommand::redo()
@@ -77,22 +79,40 @@ void EditBrewCommand::undo()
     swapin();
 }
 
-DeleteBrewCommand::DeleteBrewCommand(BrewList list, const tbaccrec& rec)
+DeleteBrewCommand::DeleteBrewCommand(BrewList list, BrewId id)
     : list_(std::move(list))
-    , rec_(&rec)
+    , id_(id)
 {
-    setText(caption("delete of %1", rec));
+    const tbaccrec* rec = list_.log.records().record(id);
+    setText(rec ? caption("delete of %1", *rec) : QString());
 }
 
 void DeleteBrewCommand::redo()
 {
-    held_ = takerecord(list_.records, rec_, position_);
-    list_.changed(nullptr, position_);
+    position_ = list_.log.remove(id_).value_or(position_);
+    list_.changed(nobrew, position_);
 }
 
 void DeleteBrewCommand::undo()
 {
-    if (held_)
-        putrecord(list_.records, std::move(held_), position_);
-    list_.changed(rec_, position_);
+    list_.log.putback(id_, position_);
+    list_.changed(id_, position_);
+}
+
+RestoreCommand::RestoreCommand(BrewList list, BrewLogContents restored, const QString& text)
+    : list_(std::move(list))
+    , other_(std::move(restored))
+{
+    setText(text);
+}
+
+void RestoreCommand::redo()
+{
+    list_.log.swapcontents(other_);
+    list_.changed(nobrew, list_.log.records().size());
+}
+
+void RestoreCommand::undo()
+{
+    redo();
 }

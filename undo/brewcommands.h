@@ -1,8 +1,9 @@
-// Undo and redo of the brew commands: each add, edit and delete of brews is a
-// QUndoCommand on the main window's QUndoStack, whose text names the brew
-// ("delete of brew 42", shown as "Undo delete of brew 42"). A command acts on
-// the record list it was made for and then tells the window, which shows the
-// list again with the brew concerned selected and saves it at the next save.
+// Undo and redo of the brew commands: each add, edit and delete of brews, and
+// each restore of a snapshot, is a QUndoCommand on the main window's
+// QUndoStack, whose text names the brew ("delete of brew 42", shown as "Undo
+// delete of brew 42"). A command changes the brew log through its operations,
+// which tell the views, and names brews by their ids; then it tells the
+// window which brew to select.
 //
 // Pushing a command carries it out (QUndoStack::push calls redo()). To add
 // several brews as one step, an import for instance:
@@ -19,14 +20,14 @@
 #include <memory>
 #include <vector>
 
-#include "records/recordlist.h"
+#include "brewlog/brewlog.h"
 
-// The window's record list, and what the window does once a command changed
-// it: show the list again, select the row of `select` (when null, the row at
-// list position `near`, or the last one), and count the list as changed.
+// The window's brew log, and what the window does once a command changed it:
+// select the brew `select` (when it is not listed, the brew at list position
+// `near`, or the last one).
 struct BrewList {
-    RecordList& records;
-    std::function<void(const tbaccrec* select, std::size_t near)> changed;
+    BrewLog& log;
+    std::function<void(BrewId select, std::size_t near)> changed;
 };
 
 // Adds brews at the end of the list; an undo takes them out, a redo puts them
@@ -41,15 +42,15 @@ public:
 
 private:
     BrewList list_;
-    std::vector<tbaccrec*> added_;
-    std::vector<std::unique_ptr<tbaccrec>> held_; // while undone
+    std::vector<std::unique_ptr<tbaccrec>> brews_; // until the first redo
+    std::vector<BrewId> added_;
     std::vector<std::size_t> positions_; // where they were when undone
 };
 
 // Replaces every field of a brew in the list.
 class EditBrewCommand : public QUndoCommand {
 public:
-    EditBrewCommand(BrewList list, tbaccrec& rec, const tbaccrec& changed);
+    EditBrewCommand(BrewList list, BrewId id, const tbaccrec& changed);
     void redo() override;
     void undo() override;
 
@@ -57,20 +58,33 @@ private:
     void swapin();
 
     BrewList list_;
-    tbaccrec* rec_;
+    BrewId id_;
     std::unique_ptr<tbaccrec> other_; // the fields not in the list now
 };
 
 // Deletes a brew from the list; an undo puts it back in its place.
 class DeleteBrewCommand : public QUndoCommand {
 public:
-    DeleteBrewCommand(BrewList list, const tbaccrec& rec);
+    DeleteBrewCommand(BrewList list, BrewId id);
     void redo() override;
     void undo() override;
 
 private:
     BrewList list_;
-    const tbaccrec* rec_;
-    std::unique_ptr<tbaccrec> held_; // while deleted
+    BrewId id_;
     std::size_t position_ = 0;
+};
+
+// Puts a snapshot's brews and shopping list in place of the log's; an undo
+// brings back what was there.
+class RestoreCommand : public QUndoCommand {
+public:
+    // `text`: the caption after "Undo"/"Redo".
+    RestoreCommand(BrewList list, BrewLogContents restored, const QString& text);
+    void redo() override;
+    void undo() override;
+
+private:
+    BrewList list_;
+    BrewLogContents other_; // the contents not in the log now
 };

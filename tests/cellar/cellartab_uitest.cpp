@@ -106,25 +106,25 @@ TEST_F(CellarTabTest, FiltersHideTheirStateAndCountIt)
 
 TEST_F(CellarTabTest, EnterAndDoubleClickAskForTheRowsBrew)
 {
-    std::vector<const tbaccrec*> opened;
-    QObject::connect(&tab, &CellarTab::openbrew, [&opened](const tbaccrec* rec) { opened.push_back(rec); });
+    std::vector<BrewId> opened;
+    QObject::connect(&tab, &CellarTab::openbrew, [&opened](BrewId id) { opened.push_back(id); });
     press(Qt::Key_Return); // nothing selected yet
     EXPECT_TRUE(opened.empty());
 
     tab.cellargrid->selectRow(2);
     press(Qt::Key_Return);
     emit tab.cellargrid->doubleClicked(tab.cellargrid->model()->index(0, 4));
-    EXPECT_EQ(opened, (std::vector<const tbaccrec*> { list[0].get(), list[1].get() }));
+    EXPECT_EQ(opened, (std::vector<BrewId> { list[0].id(), list[1].id() }));
 }
 
 TEST_F(CellarTabTest, ARefillKeepsTheSelectedBrewAndFollowsChanges)
 {
     tab.cellargrid->selectRow(1); // brew 3
-    list.erase(list.begin() + 1); // brew 2 deleted
+    list.remove(list[1].id()); // brew 2 deleted
     list[1]->maxub = today - 1; // brew 3 edited: now past its best
     tab.fill(list, today);
     EXPECT_EQ(column(1), (QStringList { "3", "1", "4" }));
-    EXPECT_EQ(tab.selectedbrew(), list[1].get());
+    EXPECT_EQ(tab.selectedbrew(), list[1].id());
     EXPECT_EQ(tab.summary().ready, 0);
     EXPECT_EQ(tab.summary().pastbest, 1);
 }

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "base/clock.h"
+#include "brewlog/brewlog.h"
 #include "conversions/conversionstab.h"
 #include "dialogs/taboutform.h"
 #include "dialogs/toptionsform.h"
@@ -121,11 +122,13 @@ TEST_F(MainWindowDialogs, FilePropertiesBeforeAnyFileSaysNoFileLoaded)
 
 TEST_F(MainWindowDialogs, FilePropertiesOfASavedFileOfThreeBrews)
 {
+    std::vector<std::unique_ptr<tbaccrec>> added;
     for (int n = 2; n <= 3; ++n) {
         BrewFields brew = examplerecord(clock.now());
         brew.num = n;
-        form->findChild<BrewsTab*>()->addbrew(brew);
+        added.push_back(makerecord(brew));
     }
+    form->brewlog().add(std::move(added));
     form->save();
     ASSERT_FALSE(form->currentfile().empty());
     QString size, contents, name;

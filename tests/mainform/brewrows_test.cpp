@@ -80,20 +80,4 @@ TEST(BrewRows, RecordTextIsConvertedFromTheCodePage)
     EXPECT_EQ(texts(f)[1], "Caf\xc3\xa9 stout");
 }
 
-TEST(BrewRows, ReorderFollowsThePositionCells)
-{
-    RecordList list = numberedbrews(5);
-    ASSERT_TRUE(reorderbypositions(list, { 3, 1, 5, 2, 4 }));
-    EXPECT_EQ(brewnumbers(list), (std::vector<int> { 3, 1, 5, 2, 4 }));
-}
-
-TEST(BrewRows, ReorderRefusesPositionsThatAreNoArrangement)
-{
-    for (const std::vector<int>& bad : { std::vector<int> { 1, 1, 2 }, { 1, 2 }, { 0, 1, 2 }, { 1, 2, 4 } }) {
-        RecordList list = numberedbrews(3);
-        EXPECT_FALSE(reorderbypositions(list, bad));
-        EXPECT_EQ(brewnumbers(list), (std::vector<int> { 1, 2, 3 }));
-    }
-}
-
 } // namespace

@@ -284,7 +284,7 @@ TEST_F(DataFileTest, UnreadableFileIsKeptAsideBeforeTheFirstSave)
 TEST_F(DataFileTest, ReadErrorFailsTheLoadAndTheFileIsKeptAside)
 {
     Bytes original = threebrewfile();
-    for (int n = 4; n <= 600; ++n) // more than one batch of records
+    for (int n = 4; n <= 4200; ++n) // more than one batch of records
         filebytes::append(original, filebytes::record(n, "Kit"));
     // Reads: the header, the reserved block, the shopping list, then the
     // records a batch at a time.

@@ -88,7 +88,8 @@ TEST_F(RestoreTest, DialogListsSnapshotsAndShowsTheChosenOnesBrews)
 }
 
 // The restore asks first, keeps the current file as a snapshot, brings back
-// the snapshot's brews and shopping list, saves them, and starts undo afresh.
+// the snapshot's brews and shopping list and saves them, as one step that
+// Edit > Undo takes back.
 TEST_F(RestoreTest, RestoreBringsBackTheSnapshotAndKeepsTheCurrentFile)
 {
     writedatafile({ brew(1, "Pale"), brew(2, "Stout") }, "malt");
@@ -109,7 +110,6 @@ TEST_F(RestoreTest, RestoreBringsBackTheSnapshotAndKeepsTheCurrentFile)
     inrestoredialog([](RestoreDialog& dialog) { dialog.restorebutton->click(); });
     EXPECT_EQ(numbers(), (std::vector<int> { 1, 2 }));
     EXPECT_EQ(shoppingmemo()->toPlainText(), "malt");
-    EXPECT_FALSE(form->undostack()->canUndo());
     EXPECT_TRUE(rowsfollowlist());
 
     FakeMessages quiet;
@@ -121,6 +121,45 @@ TEST_F(RestoreTest, RestoreBringsBackTheSnapshotAndKeepsTheCurrentFile)
     EXPECT_EQ(snapshots[0].brews, 1u) << "the file before the restore";
     const auto kept = DataFile(snapshots[0].path).load(quiet);
     EXPECT_EQ(kept->shoppinglist, "hops");
+
+    ASSERT_TRUE(form->undostack()->canUndo());
+    EXPECT_TRUE(form->undostack()->undoText().startsWith("restore of malvora-"));
+    form->undostack()->undo();
+    EXPECT_EQ(numbers(), (std::vector<int> { 2 }));
+    EXPECT_EQ(shoppingmemo()->toPlainText(), "hops");
+    EXPECT_TRUE(rowsfollowlist());
+    form->undostack()->undo();
+    EXPECT_EQ(numbers(), (std::vector<int> { 1, 2 })) << "the delete before the restore";
+}
+
+// A restore on a new day keeps the oldest snapshot it restores: nothing is
+// pruned while restoring, and the snapshot was read before anything else.
+TEST_F(RestoreTest, TheOldestKeptSnapshotIsRestored)
+{
+    storesettings({ { "SnapshotDays", "2" } });
+    writedatafile({ brew(1, "Pale") });
+    start();
+    form->save(); // snapshot of day 1: brew 1
+    clock.set(clock.now() + 1);
+    form->addbrews({ brew(2, "Stout") }); // snapshot of day 2: brew 1
+    form->addbrews({ brew(3, "Mild") });
+    clock.set(clock.now() + 1);
+
+    messages.answers.push_back(Answer::yes);
+    inrestoredialog([](RestoreDialog& dialog) {
+        ASSERT_EQ(dialog.snapshotlist->rowCount(), 2);
+        dialog.snapshotlist->selectRow(1);
+        dialog.restorebutton->click();
+    });
+    EXPECT_EQ(numbers(), (std::vector<int> { 1 }));
+    FakeMessages quiet;
+    const auto saved = DataFile(datafile()).load(quiet);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(brewnumbers(saved->records), (std::vector<int> { 1 }));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_EQ(SnapshotFolder(datafile()).list().size(), 3u) << "both days and the file before the restore";
+    form->undostack()->undo();
+    EXPECT_EQ(numbers(), (std::vector<int> { 1, 2, 3 }));
 }
 
 } // namespace
