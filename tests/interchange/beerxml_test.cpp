@@ -377,8 +377,9 @@ TEST(BeerXmlExport, ReadersThatComputeTheGravityLandOnTheBrewsOwn)
         const RecordList list = listof({ f });
         const QByteArray xml = beerxmlof(list);
         EXPECT_NEAR(computedgravity(xml), c.og, 0.002);
-        if (!c.notes.empty())
+        if (!c.notes.empty()) {
             EXPECT_EQ(tagtexts(xml, "NOTES").at(0), QString::fromStdString("Good.\n\n" + c.notes));
+        }
         // What was worked out stays out of the brew when it comes back.
         const ImportResult read = readimportdata(xml, true, FormatSettings());
         ASSERT_TRUE(read.ok()) << read.error;
