@@ -341,7 +341,9 @@ std::string xmlerror(const QXmlStreamReader& xml)
 // `skip` recipes were handed on by an earlier pass.
 class DocumentPass {
 public:
-    DocumentPass(const QString& text, bool wrapped, std::size_t skip, const RecipeSink& sink,
+    // `Text` is the document as a QString, or as UTF-8 in a QByteArray.
+    template <typename Text>
+    DocumentPass(const Text& text, bool wrapped, std::size_t skip, const RecipeSink& sink,
         const ImportProgress& progress)
         : xml_(text)
         , cursor_(xml_, beerxmldepthmax + (wrapped ? 1 : 0))
@@ -473,17 +475,28 @@ BeerXmlRead DocumentPass::run()
 // the first line after the XML declaration, so that line numbers stay.
 QString wrapped(const QString& text)
 {
-    qsizetype at = 0;
-    if (text.startsWith(u"<?xml")) {
-        const qsizetype end = text.indexOf(u"?>");
-        at = end < 0 ? 0 : end + 2;
-    }
+    const qsizetype end = text.startsWith(u"<?xml") ? text.indexOf(u"?>") : -1;
+    const qsizetype at = end < 0 ? 0 : end + 2;
     QString document;
     document.reserve(text.size() + 32);
     document += QStringView(text).left(at);
     document += wrapperstart;
     document += QStringView(text).mid(at);
     document += wrapperend;
+    return document;
+}
+
+QByteArray wrapped(const QByteArray& utf8)
+{
+    const qsizetype bom = utf8.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype end = utf8.mid(bom, 5) == "<?xml" ? utf8.indexOf("?>") : -1;
+    const qsizetype at = end < 0 ? bom : end + 2;
+    QByteArray document;
+    document.reserve(utf8.size() + 32);
+    document += QByteArrayView(utf8).first(at);
+    document += wrapperstart.toUtf8();
+    document += QByteArrayView(utf8).sliced(at);
+    document += wrapperend.toUtf8();
     return document;
 }
 
@@ -498,9 +511,12 @@ BeerXmlRead readbeerxml(const QByteArray& document, const RecipeSink& sink, cons
         read.line = text.line;
         return read;
     }
-    DocumentPass pass(text.text, false, 0, sink, progress);
-    const BeerXmlRead read = pass.run();
-    if (read.error.empty() || !pass.moresets())
-        return read;
-    return DocumentPass(wrapped(text.text), true, read.recipes, sink, progress).run();
+    const auto readtext = [&](const auto& document) {
+        DocumentPass pass(document, false, 0, sink, progress);
+        const BeerXmlRead read = pass.run();
+        if (read.error.empty() || !pass.moresets())
+            return read;
+        return DocumentPass(wrapped(document), true, read.recipes, sink, progress).run();
+    };
+    return text.isutf8 ? readtext(text.utf8) : readtext(text.text);
 }

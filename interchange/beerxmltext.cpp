@@ -58,6 +58,15 @@ bool forbidden(char16_t c)
     return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF;
 }
 
+std::string forbiddentext(char16_t c, std::size_t offset)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return std::string("The file holds a character XML does not allow (") + code
+        + (c == 0 ? ", a NUL byte" : "") + ") at byte offset " + std::to_string(offset)
+        + ": it is damaged, or not a text file.";
+}
+
 } // namespace
 
 XmlText decodexml(const QByteArray& document)
@@ -85,7 +94,16 @@ XmlText decodexml(const QByteArray& document)
                     + std::to_string(bad + skipped)
                     + " is not UTF-8: the file was saved in another encoding, or is damaged.",
                 lineofoffset(bytes, bad));
-        result.text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        const auto control = std::find_if(
+            bytes.begin(), bytes.end(), [](char c) { return forbidden(static_cast<unsigned char>(c)); });
+        if (control != bytes.end()) {
+            const std::size_t at = static_cast<std::size_t>(control - bytes.begin());
+            return failure(
+                forbiddentext(static_cast<unsigned char>(*control), at + skipped), lineofoffset(bytes, at));
+        }
+        result.utf8 = document;
+        result.isutf8 = true;
+        return result;
     } else if (encoding == "iso-8859-1" || encoding == "latin1" || encoding == "latin-1"
         || encoding == "us-ascii" || encoding == "ascii") {
         result.text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -110,13 +128,7 @@ XmlText decodexml(const QByteArray& document)
             + static_cast<std::size_t>(encoding.starts_with("utf-16") ? index * 2
                     : encoding.starts_with("utf")                     ? before.toUtf8().size()
                                                                       : index);
-        const char16_t c = at->unicode();
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-        return failure(std::string("The file holds a character XML does not allow (") + code
-                + (c == 0 ? ", a NUL byte" : "") + ") at byte offset " + std::to_string(offset)
-                + ": it is damaged, or not a text file.",
-            line);
+        return failure(forbiddentext(at->unicode(), offset), line);
     }
     return result;
 }

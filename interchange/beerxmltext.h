@@ -5,14 +5,17 @@
 // they are.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
 #include <string>
 
-class QByteArray;
-
 struct XmlText {
+    // UTF-8 documents go to the reader as they are, with no copy: `utf8`
+    // holds them and `isutf8` is set. Others are decoded into `text`.
+    QByteArray utf8;
+    bool isutf8 = false;
     QString text;
     std::string error; // empty when the document was decoded
     std::size_t line = 0;
