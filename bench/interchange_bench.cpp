@@ -8,11 +8,18 @@
 // it on one core. So the BeerXML budget is that the export and the import
 // take at most 1.5 times what Qt's writer or reader alone take over the same
 // document, measured here in the same run: the work of our own stays small
-// beside the parser's. Usage: interchange_bench [brews] [folder]
+// beside the parser's.
+//
+// First, files of 20 MB holding nothing but empty records (2.3 million
+// <RECIPE/>, 5 million empty CSV rows): the import passes over them, and
+// the memory it takes stays within 4 times the file's size (the file, its
+// text, and no brews). Usage: interchange_bench [brews] [folder]
 #include <QBuffer>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -140,6 +147,48 @@ void againstqt(const char* what, Timing ours, Timing qt)
         ratio <= 1.5 ? "within 1.5 times" : "over 1.5 times");
 }
 
+// The peak memory of the process so far, in MB.
+double peakmb()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void emptyrecords(const std::filesystem::path& folder)
+{
+    const std::size_t size = 20u << 20;
+    const struct {
+        const char* what;
+        std::string head, unit, tail;
+    } files[] = {
+        { "empty RECIPEs", "<RECIPES>", "<RECIPE/>", "</RECIPES>" },
+        { "empty CSV rows", "Brew Number,Kit Name,Notes\r\n", ",,\r\n", "" },
+    };
+    for (const auto& f : files) {
+        const std::string path = (folder / "interchange-bench-empty").string();
+        {
+            std::string text = f.head;
+            text.reserve(size + 64);
+            while (text.size() < size)
+                text += f.unit;
+            text += f.tail;
+            QFile file(QString::fromStdString(path));
+            file.open(QIODevice::WriteOnly);
+            file.write(text.data(), qsizetype(text.size()));
+        }
+        const double before = peakmb();
+        ImportResult read;
+        const Timing t = bestofthree([&] { read = readimportfile(path, true, FormatSettings()); });
+        const double grown = peakmb() - before;
+        report(f.what, t, std::filesystem::file_size(path));
+        std::printf("%-16s %7.1f MB more memory at the peak, %s; %s\n", "", grown,
+            grown <= 4 * size / 1e6 ? "within 4 times the file" : "over 4 times the file",
+            read.notes.empty() ? read.error.c_str() : read.notes.front().c_str());
+        std::filesystem::remove(path);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -149,6 +198,8 @@ int main(int argc, char* argv[])
     const std::string xmlpath = (folder / "interchange-bench.xml").string();
     const std::string qtpath = (folder / "interchange-bench-qt.xml").string();
     const std::string csvpath = (folder / "interchange-bench.csv").string();
+
+    emptyrecords(folder);
 
     RecordList brews;
     brews.reserve(count);

@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <QXmlStreamWriter>
 
+#include <cerrno>
+#include <cstring>
+
 #include "base/paths.h"
 #include "interchange/recipeexport.h"
 #include "platform/filedevice.h"
@@ -20,6 +23,17 @@ QString xmltext(const std::string& utf8)
         if (c.unicode() < 0x20 && c != u'\t' && c != u'\n')
             c = u' ';
     return text;
+}
+
+// What the system said about the device's last failure, in its words; Qt
+// keeps "Unknown error" for some failures whose reason is in errno.
+std::string systemerror(const QIODevice& device)
+{
+    const int code = errno;
+    const QString said = device.errorString();
+    if (!said.isEmpty() && said != QStringLiteral("Unknown error"))
+        return said.toStdString();
+    return code != 0 ? std::strerror(code) : "the system gave no reason";
 }
 
 QString number(double value)
@@ -69,6 +83,12 @@ public:
         optional("ABV", r.abv);
         text("MALVORA_KIND", r.malvorakind);
         optional("MALVORA_FERMENTABLES_KG", r.malvorafermentables);
+        if (r.malvoranumber)
+            xml_.writeTextElement("MALVORA_NUMBER", QString::number(*r.malvoranumber));
+        if (r.malvoraaddednotes > 0)
+            xml_.writeTextElement("MALVORA_ADDED_NOTES", QString::number(r.malvoraaddednotes));
+        if (r.malvoranovolume)
+            xml_.writeTextElement("MALVORA_NO_VOLUME", "TRUE");
         xml_.writeEndElement();
     }
 
@@ -129,9 +149,8 @@ private:
             version();
             text("TYPE", f.type);
             xml_.writeTextElement("AMOUNT", number(f.amount.value_or(0)));
-            const bool dry = f.type == "Dry Extract", sugar = f.type == "Sugar";
-            xml_.writeTextElement("YIELD", sugar ? "100" : dry ? "95" : "78");
-            xml_.writeTextElement("COLOR", sugar ? "0" : "8");
+            xml_.writeTextElement("YIELD", number(fermentableyield(f.type)));
+            xml_.writeTextElement("COLOR", f.type == "Sugar" ? "0" : "8");
             if (f.kit)
                 xml_.writeTextElement("MALVORA_KIT", "TRUE");
             xml_.writeEndElement();
@@ -186,6 +205,12 @@ std::vector<const tbaccrec*> brewpointers(const RecordList& list)
 
 bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, bool metric)
 {
+    std::string error;
+    return writebeerxml(out, brews, metric, error);
+}
+
+bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, bool metric, std::string& error)
+{
     // The writer writes into memory, which goes to the device in large
     // pieces: much faster than a device write for every tag.
     QByteArray pending;
@@ -194,9 +219,9 @@ bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, boo
     QXmlStreamWriter xml(&buffer);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(1);
-    bool written = true;
     const auto flush = [&] {
-        written = written && out.write(pending) == pending.size();
+        if (error.empty() && out.write(pending) != pending.size())
+            error = systemerror(out);
         pending.clear();
         buffer.seek(0);
     };
@@ -207,11 +232,13 @@ bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, boo
         writer.write(recipefromrecord(*rec, metric));
         if (pending.size() >= (1 << 20))
             flush();
+        if (!error.empty())
+            return false;
     }
     xml.writeEndElement();
     xml.writeEndDocument();
     flush();
-    return written && !xml.hasError();
+    return error.empty() && !xml.hasError();
 }
 
 bool writebeerxmlfile(

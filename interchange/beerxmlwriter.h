@@ -16,8 +16,10 @@ class QIODevice;
 std::vector<const tbaccrec*> brewpointers(const RecordList& list);
 
 // Writes the document for the brews, in the given order. `metric` says
-// which units their amounts were typed in. False when the device failed.
+// which units their amounts were typed in. False when the device failed;
+// `error` then says what the system said.
 bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, bool metric);
+bool writebeerxml(QIODevice& out, const std::vector<const tbaccrec*>& brews, bool metric, std::string& error);
 
 // Writes the document to the file at `path` (created or replaced whole; a
 // failed export leaves any earlier file as it was). On failure, `error`

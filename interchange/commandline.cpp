@@ -2,6 +2,9 @@
 
 #include <QCommandLineParser>
 
+#include <new>
+
+#include "base/messages.h"
 #include "base/showstatus.h"
 #include "interchange/beerxmlwriter.h"
 #include "interchange/importfile.h"
@@ -94,12 +97,14 @@ int exportbrews(const QCommandLineParser& parser, const RecordList& brews, const
 int preview(const std::string& path, const RecordList& brews, const CommandLineWorld& world,
     std::ostream& out, StreamMessages& messages)
 {
-    const ImportResult read = readimportfile(path, world.metric, world.fs);
+    ImportResult read = readimportfile(path, world.metric, world.fs);
     if (!read.ok()) {
         messages.showmsg(importerrortext(path, read), {}, {});
         return 1;
     }
-    for (const PlannedBrew& planned : planimport(read.brews, brews))
+    for (const std::string& note : read.notes)
+        messages.showmsg(importerrortext(path, importfailure(note, 0)), {}, {});
+    for (const PlannedBrew& planned : planimport(std::move(read.brews), brews))
         if (planned.checked)
             out << previewline(planned) << '\n';
     out.flush();
@@ -131,14 +136,13 @@ void addinterchangeoptions(QCommandLineParser& parser)
     parser.addOption({ data, "Read the brews from the data file <file> instead of the user's.", "file" });
 }
 
-std::optional<int> runinterchangeoptions(
-    const QCommandLineParser& parser, const CommandLineWorld& world, std::ostream& out, std::ostream& err)
+namespace {
+
+int runoptions(const QCommandLineParser& parser, const CommandLineWorld& world, std::ostream& out,
+    StreamMessages& messages)
 {
-    if (!interchangeoptionset(parser))
-        return std::nullopt;
     const bool exporting = parser.isSet(exportbeerxml) || parser.isSet(exportcsv);
     const bool previewing = parser.isSet(importpreview);
-    StreamMessages messages(err);
     const std::string datapath = parser.isSet(data) ? parser.value(data).toStdString() : world.datafilename();
     // The user's list may not exist yet; a file named on purpose must.
     const auto brews = loadbrews(datapath, previewing && !exporting && !parser.isSet(data), messages);
@@ -149,6 +153,24 @@ std::optional<int> runinterchangeoptions(
     if (previewing && preview(parser.value(importpreview).toStdString(), *brews, world, out, messages) != 0)
         return 1;
     return 0;
+}
+
+} // namespace
+
+std::optional<int> runinterchangeoptions(
+    const QCommandLineParser& parser, const CommandLineWorld& world, std::ostream& out, std::ostream& err)
+{
+    if (!interchangeoptionset(parser))
+        return std::nullopt;
+    const bool exporting = parser.isSet(exportbeerxml) || parser.isSet(exportcsv);
+    const bool previewing = parser.isSet(importpreview);
+    StreamMessages messages(err);
+    try {
+        return runoptions(parser, world, out, messages);
+    } catch (const std::bad_alloc&) {
+        messages.showmsg(outofmemorytext(), {}, {});
+        return 1;
+    }
 }
 
 std::optional<RecordList> readbrewsonly(const std::string& path, bool missingok, std::ostream& err)

@@ -1,8 +1,11 @@
-// Reading back Malvora's CSV export: the 27 columns in the system's code page,
-// as the export writes them now (fields with commas, quotes or line breaks
-// quoted, inner quotes doubled) and as earlier versions wrote them (only the
-// notes and extracts quoted, their quotes as they were). A spreadsheet that
-// moved or dropped columns still reads: columns are found by their headings.
+// Reading back Malvora's CSV export and what spreadsheets saved of it: the
+// 27 columns separated by commas, semicolons or tabs (or what a "sep=" first
+// line names), in UTF-8, UTF-16 with a byte-order mark or the system's code
+// page, with a decimal point or comma; as the export writes them now (fields
+// with commas, quotes or line breaks quoted, inner quotes doubled) and as
+// earlier versions wrote them (only the notes and extracts quoted, their
+// quotes as they were). A spreadsheet that moved or dropped columns still
+// reads: columns are found by their headings.
 #pragma once
 
 #include <string_view>
@@ -13,6 +16,9 @@
 // True when the text starts like a CSV export of the brew log.
 bool lookslikecsv(std::string_view bytes);
 
-// The brews of the file's text, each with its own batch number; a file that
-// starts with a UTF-8 byte-order mark is read as UTF-8.
-ImportResult readcsvbrews(std::string_view bytes, const FormatSettings& fs);
+// The brews of the file's text, each with its own batch number. Dates are
+// read in the order of day and month the file's dates prove, else in the
+// order of `fs`'s short date format; ISO dates always. Rows with every field
+// empty are passed over with a note.
+ImportResult readcsvbrews(
+    std::string_view bytes, const FormatSettings& fs, const ImportProgress& progress = {});

@@ -29,3 +29,28 @@ std::string fittext(
         problems.push_back(std::string(what) + ": characters the brew log cannot store became \"?\"");
     return fitansi(ansi, limit, what, problems);
 }
+
+bool emptybrew(const ImportedBrew& brew)
+{
+    const BrewFields& f = brew.fields;
+    const bool notext = f.kit.empty() && f.brewsugar.empty() && f.yeast.empty() && f.primingsugar.empty()
+        && f.add1.empty() && f.add2.empty() && f.add3.empty() && f.add4.empty() && f.add5.empty()
+        && f.batchname.empty() && f.notes.empty() && f.extracts.empty();
+    const bool nodates = f.down == nodate && f.bottled == nodate && f.minub == nodate && f.maxub == nodate;
+    const bool nonumbers = isnotgiven(f.alc) && isnotgiven(f.kgused) && isnotgiven(f.water)
+        && f.origgrav == notgivenint && isnotgiven(f.pskgused) && f.finalgrav == notgivenint
+        && f.days1 == notgivenint && f.days2 == notgivenint && isnotgiven(f.brewtemp) && f.appearance == 0
+        && f.aroma == 0 && f.taste == 0 && isnotgiven(f.fermkgused);
+    return notext && nodates && nonumbers && brew.problems.empty() && !brew.ownnumber;
+}
+
+std::string emptyrecordsnote(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " empty record" : " empty records") + " passed over";
+}
+
+std::string toomanybrewstext()
+{
+    return "The file holds more than " + std::to_string(importbrewmax)
+        + " brews, more than one import takes; it is not read. Split it into smaller files.";
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ struct ImportedBrew {
     // brews without one are numbered on from the list's highest.
     bool ownnumber = false;
 };
+
+// True when the brew holds nothing at all: such records are passed over.
+bool emptybrew(const ImportedBrew& brew);
 
 // The name the list shows for a brew: its batch name, else its kit.
 std::string_view brewname(const BrewFields& fields);
@@ -33,14 +37,38 @@ std::string fitansi(
 inline constexpr std::size_t notesmax = notessize - 1;
 inline constexpr std::size_t extractsmax = extractssize - 1;
 
-// What reading a file brings: the brews in file order, or what is wrong
-// with the file and on which line (1 for the first; 0 when no line applies).
+// The most brews one import brings: a file with more is refused unread
+// rather than filling the memory.
+inline constexpr std::size_t importbrewmax = 100000;
+
+// Told how far a read has come (`done` of `total`, in any unit); false stops
+// the read.
+using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+// What reading a file brings: the brews in file order and notes on the file
+// as a whole ("3 empty records passed over"), or what is wrong with the
+// file and on which line (1 for the first; 0 when no line applies).
 struct ImportResult {
     std::vector<ImportedBrew> brews;
+    std::vector<std::string> notes;
     std::string error;
     std::size_t line = 0;
-    bool ok() const { return error.empty(); }
+    bool cancelled = false; // stopped by the progress callback
+    bool ok() const { return error.empty() && !cancelled; }
 };
+
+inline ImportResult importcancelled()
+{
+    ImportResult result;
+    result.cancelled = true;
+    return result;
+}
+
+// "1 empty record passed over", "12 empty records passed over".
+std::string emptyrecordsnote(std::size_t count);
+
+// The message for a file with more brews than an import takes.
+std::string toomanybrewstext();
 
 inline ImportResult importfailure(std::string error, std::size_t line)
 {

@@ -5,8 +5,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "base/calendar.h"
 #include "base/codepage.h"
@@ -155,8 +158,8 @@ void ImportPreviewModel::renumber()
     emit checkschanged();
 }
 
-TImportPreview::TImportPreview(
-    const QString& file, ImportPlan& plan, const RecordList& list, const FormatSettings& fs, QWidget* parent)
+TImportPreview::TImportPreview(const QString& file, ImportPlan& plan, const RecordList& list,
+    const FormatSettings& fs, const std::vector<std::string>& filenotes, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("ImportPreview");
@@ -169,6 +172,8 @@ TImportPreview::TImportPreview(
         heading += "\n"
             + tr("The list has %1 of the same name and date down already; they are unchecked and marked.")
                   .arg(brewcount(duplicates));
+    for (const std::string& note : filenotes)
+        heading += "\n" + toqs(note) + ".";
     headinglabel = new QLabel(heading, this);
     headinglabel->setObjectName("headinglabel");
     headinglabel->setWordWrap(true);
@@ -212,8 +217,10 @@ TImportPreview::TImportPreview(
     layout->addWidget(headinglabel);
     layout->addWidget(previewgrid, 1);
     layout->addLayout(buttons);
-    // Room for every column and a dozen brews.
-    resize(820, 420);
+    // Room for every column and a dozen brews, within the screen at any
+    // scale.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(820, screen.width() * 9 / 10), std::min(420, screen.height() * 9 / 10));
     checkschanged();
     centreonscreen(this);
 }

@@ -47,10 +47,11 @@ private:
 class TImportPreview : public QDialog {
     Q_OBJECT
 public:
-    // `file` names the file in the heading; `plan` is changed by the check
-    // boxes and read by the caller once the dialog is accepted.
+    // `file` names the file in the heading, after it come the notes on the
+    // file as a whole; `plan` is changed by the check boxes and read by the
+    // caller once the dialog is accepted.
     TImportPreview(const QString& file, ImportPlan& plan, const RecordList& list, const FormatSettings& fs,
-        QWidget* parent = nullptr);
+        const std::vector<std::string>& filenotes = {}, QWidget* parent = nullptr);
 
     QLabel* headinglabel = nullptr;
     QTableView* previewgrid = nullptr;

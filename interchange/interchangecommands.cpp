@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProgressDialog>
+
+#include <new>
 
 #include "base/messages.h"
 #include "interchange/beerxmlwriter.h"
@@ -95,23 +98,50 @@ void InterchangeCommands::Importbrews1Click()
         &window_, tr("Import brews"), tr("BeerXML or CSV files (*.xml *.XML *.csv *.CSV);;All files (*)"));
     if (chosen.isEmpty())
         return;
-    const std::string path = fromqs(chosen);
+    try {
+        importfile(fromqs(chosen));
+    } catch (const std::bad_alloc&) {
+        messages_.showmsg("Nothing was imported.", outofmemorytext());
+    }
+}
+
+// Reads the file with a progress window that can stop the read, shows the
+// preview and adds the checked brews.
+void InterchangeCommands::importfile(const std::string& path)
+{
+    const QString name = QFileInfo(toqs(path)).fileName();
     ImportResult read;
     {
         BusyCursor busy;
-        read = readimportfile(path, window_.settings().MetricUnits, fs_);
+        QProgressDialog progress(tr("Reading \"%1\"...").arg(name), tr("Cancel"), 0, 1000, &window_);
+        progress.setObjectName("importprogress");
+        progress.setWindowTitle(tr("Import brews"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        read = readimportfile(
+            path, window_.settings().MetricUnits, fs_, [&](std::size_t done, std::size_t total) {
+                progress.setValue(int(double(done) / double(std::max<std::size_t>(total, 1)) * 1000));
+                QCoreApplication::processEvents();
+                return !progress.wasCanceled();
+            });
+    }
+    if (read.cancelled) {
+        window_.setstatustext(tr("Import cancelled: nothing was imported"));
+        return;
     }
     if (!read.ok()) {
         messages_.showmsg("Nothing was imported.", importerrortext(path, read));
         return;
     }
     if (read.brews.empty()) {
-        messages_.showmsg(
-            "Nothing was imported.", "\"" + fromqs(QFileInfo(chosen).fileName()) + "\" holds no brews.");
+        std::string detail = "\"" + fromqs(name) + "\" holds no brews.";
+        for (const std::string& note : read.notes)
+            detail += " " + note + ".";
+        messages_.showmsg("Nothing was imported.", detail);
         return;
     }
     ImportPlan plan = planimport(std::move(read.brews), window_.records());
-    TImportPreview preview(QFileInfo(chosen).fileName(), plan, window_.records(), fs_, &window_);
+    TImportPreview preview(name, plan, window_.records(), fs_, read.notes, &window_);
     if (preview.exec() != QDialog::Accepted)
         return;
     std::vector<BrewFields> added;

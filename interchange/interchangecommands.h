@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <string>
+
 #include "base/formatsettings.h"
 
 class Messages;
@@ -23,6 +25,8 @@ public:
     void beerxmlitemClick();
 
 private:
+    void importfile(const std::string& path);
+
     TForm1& window_;
     Messages& messages_;
     const FormatSettings& fs_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "base/calendar.h"
 #include "base/codepage.h"
@@ -118,7 +119,71 @@ void addmiscs(BeerRecipe& recipe, const tbaccrec& rec, bool metric)
     }
 }
 
+bool blank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+std::string number(double value)
+{
+    return formatgeneral(std::round(value * 1000) / 1000, FormatSettings());
+}
+
+// Readers that compute the gravity from the ingredients get a kit weight and
+// a volume to compute from where the brew log has none; the notes say so.
+void workout(BeerRecipe& recipe)
+{
+    std::vector<std::string> lines;
+    if (!recipe.batchsize) {
+        recipe.batchsize = recipe.boilsize = usualkitlitres;
+        recipe.malvoranovolume = true;
+        lines.push_back("Batch size " + number(usualkitlitres)
+            + " L assumed, a usual kit's volume: the brew log does not record this brew's.");
+    }
+    BeerFermentable* kit = recipe.fermentables.empty() || !recipe.fermentables.front().kit
+        ? nullptr
+        : &recipe.fermentables.front();
+    if (kit && !kit->amount) {
+        const double kityield = fermentableyield(kit->type);
+        if (recipe.og && *recipe.og > 1) {
+            double others = 0; // gravity points times litres from the other fermentables
+            for (const BeerFermentable& f : recipe.fermentables)
+                if (&f != kit)
+                    others += f.amount.value_or(0) * fermentableyield(f.type) / 100 * pointslitresperkg;
+            const double points = (*recipe.og - 1) * 1000 * *recipe.batchsize;
+            const double kg = std::max(
+                0.0, std::round((points - others) / (kityield / 100 * pointslitresperkg) * 1000) / 1000);
+            kit->amount = kg;
+            lines.push_back("Kit weight " + number(kg) + " kg worked out from the OG "
+                + formatfixed(*recipe.og, 3, FormatSettings()) + ", the other fermentables and "
+                + number(*recipe.batchsize) + " L, taking an extract yield of " + number(kityield)
+                + "% for the kit: the brew log does not record the kit's weight.");
+        } else {
+            kit->amount = usualkitkg;
+            lines.push_back("Kit weight " + number(usualkitkg)
+                + " kg assumed, a usual kit's weight: the brew log records no kit weight, and no OG to work "
+                  "one out from.");
+        }
+    }
+    if (lines.empty())
+        return;
+    recipe.malvoraaddednotes = lines.size();
+    std::string added;
+    for (const std::string& line : lines)
+        added += (added.empty() ? "" : "\n") + line;
+    recipe.notes += (recipe.notes.empty() ? "" : "\n\n") + added;
+}
+
 } // namespace
+
+double fermentableyield(std::string_view type)
+{
+    if (type == "Sugar")
+        return 100;
+    if (type == "Dry Extract")
+        return 95;
+    return 78;
+}
 
 std::string standinname(std::int32_t num)
 {
@@ -177,9 +242,11 @@ BeerRecipe recipefromrecord(const tbaccrec& rec, bool metric)
     BeerRecipe recipe;
     const std::string batchname = ansitoutf8(shortstringview(rec.batchname));
     const std::string kit = ansitoutf8(shortstringview(rec.kit));
-    recipe.name = !batchname.empty() ? batchname : !kit.empty() ? kit : standinname(rec.num);
+    recipe.name = !blank(batchname) ? batchname : !blank(kit) ? kit : standinname(rec.num);
+    if (rec.num > 0)
+        recipe.malvoranumber = rec.num;
     recipe.malvorakind = std::string(recordtypename(rec.recordtype));
-    if (!isnotgiven(rec.water))
+    if (!isnotgiven(rec.water) && rec.water > 0)
         recipe.batchsize = recipe.boilsize = exchangeunits::tolitres(rec.water, metric);
     recipe.og = gravity(rec.origgrav);
     recipe.fg = gravity(rec.finalgrav);
@@ -205,5 +272,6 @@ BeerRecipe recipefromrecord(const tbaccrec& rec, bool metric)
     if (!yeast.empty())
         recipe.yeasts.push_back({ yeast, std::string(yeasttype(yeast)), "Dry" });
     addmiscs(recipe, rec, metric);
+    workout(recipe);
     return recipe;
 }

@@ -1,11 +1,13 @@
 #include "interchange/recipeimport.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <cstdio>
 
+#include "addacc/calcalc.h"
 #include "base/lineends.h"
+#include "base/valueparse.h"
 #include "interchange/exchangeunits.h"
-#include "interchange/isodate.h"
 #include "interchange/recipeexport.h"
 #include "interchange/tastenotes.h"
 
@@ -19,7 +21,25 @@ bool ownrecipe(const BeerRecipe& recipe)
     return !recipe.malvorakind.empty();
 }
 
-// The largest Extract names the kit, unless the file marks it.
+bool sametype(std::string_view type, std::string_view name)
+{
+    return std::equal(type.begin(), type.end(), name.begin(), name.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// Malt extract as the writers name it, in any case.
+bool liquidextract(std::string_view type)
+{
+    return sametype(type, "Extract") || sametype(type, "Liquid Extract");
+}
+
+bool anyextract(std::string_view type)
+{
+    return liquidextract(type) || sametype(type, "Dry Extract");
+}
+
+// The largest extract names the kit, unless the file marks it.
 int kitindex(const BeerRecipe& recipe)
 {
     int best = -1;
@@ -29,7 +49,7 @@ int kitindex(const BeerRecipe& recipe)
             return static_cast<int>(i);
         if (ownrecipe(recipe))
             continue;
-        if (f.type == "Extract"
+        if (anyextract(f.type)
             && (best < 0 || f.amount.value_or(0) > recipe.fermentables[best].amount.value_or(0)))
             best = static_cast<int>(i);
     }
@@ -47,8 +67,8 @@ std::int32_t kind(const BeerRecipe& recipe)
     int extracts = 0;
     bool grain = false;
     for (const BeerFermentable& f : recipe.fermentables) {
-        extracts += f.type == "Extract";
-        grain = grain || f.type == "Grain";
+        extracts += liquidextract(f.type);
+        grain = grain || sametype(f.type, "Grain");
     }
     return extracts == 1 && !grain ? kindKit : kindExtract;
 }
@@ -61,9 +81,8 @@ std::int32_t gravity(const std::optional<double>& value, std::string_view tag, P
         return static_cast<std::int32_t>(std::lround(*value * 1000));
     if (*value >= 900 && *value <= 2000) // written as points already
         return static_cast<std::int32_t>(std::lround(*value));
-    char text[64];
-    std::snprintf(text, sizeof text, "%s %g is not a gravity", std::string(tag).c_str(), *value);
-    problems.push_back(text);
+    problems.push_back(
+        std::string(tag) + " " + formatgeneral(*value, FormatSettings()) + " is not a gravity");
     return notgivenint;
 }
 
@@ -73,11 +92,11 @@ std::int32_t days(const std::optional<double>& value)
                                                 : notgivenint;
 }
 
+// " 0.25 kg", with a decimal point whatever the user's locale: the export
+// reads the weight back from the text.
 std::string kgtext(double kg)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, " %g kg", kg);
-    return text;
+    return " " + formatgeneral(std::round(kg * 1e6) / 1e6, FormatSettings()) + " kg";
 }
 
 // Takes the kit, the brewing sugar and the extracts; returns the kit's index
@@ -95,7 +114,7 @@ int takefermentables(const BeerRecipe& recipe, bool metric, BrewFields& f, Probl
         const BeerFermentable& ferm = recipe.fermentables[i];
         if (static_cast<int>(i) == kit || ferm.name.empty())
             continue;
-        if (ferm.type == "Sugar" && !sugartaken) {
+        if (sametype(ferm.type, "Sugar") && !sugartaken) {
             sugartaken = true;
             f.brewsugar = fittext(ferm.name, shortstringmax, "Brewing sugar", problems);
             if (ferm.amount && *ferm.amount > 0)
@@ -147,13 +166,43 @@ void takemiscs(const BeerRecipe& recipe, bool metric, BrewFields& f, Problems& p
         *slots[i] = fittext(additives[i], shortstringmax, "Additive " + std::to_string(i + 1), problems);
 }
 
-TDateTime datedown(const std::string& text, const FormatSettings& fs, Problems& problems)
+// The notes without the lines Malvora's export added for other readers.
+std::string ownnotes(const BeerRecipe& recipe)
 {
-    TDateTime date = nodate;
-    if (text.empty() || parseisodate(text, date) || parsedate(text, fs, date))
-        return date;
-    problems.push_back("date \"" + text + "\" could not be read");
-    return nodate;
+    std::string notes = recipe.notes;
+    for (std::size_t i = 0; i < recipe.malvoraaddednotes && !notes.empty(); ++i) {
+        const std::size_t end = notes.rfind('\n');
+        notes.erase(end == std::string::npos ? 0 : end);
+    }
+    while (!notes.empty() && notes.back() == '\n')
+        notes.pop_back();
+    return notes;
+}
+
+// The alcohol the brew log's own formula gives for the gravities, as the
+// editor works it out; not given without both gravities.
+double workedoutalcohol(const BrewFields& f, bool metric)
+{
+    const FormatSettings fs;
+    const std::string og = std::to_string(f.origgrav), fg = std::to_string(f.finalgrav);
+    const std::string temp = isnotgiven(f.brewtemp) ? std::string() : formatgeneral(f.brewtemp, fs);
+    const std::string priming = isnotgiven(f.pskgused) ? std::string() : formatgeneral(f.pskgused, fs);
+    const AlcoholResult result = calcalc({ og, fg, temp, priming }, metric, fs);
+    double alc = notgivenreal;
+    if (f.origgrav == notgivenint || f.finalgrav == notgivenint || result.action != AlcoholResult::write
+        || !parsereal(result.text, fs, alc))
+        return notgivenreal;
+    return alc;
+}
+
+void noteleftout(const BeerRecipe& recipe, Problems& problems)
+{
+    if (recipe.hops > 0)
+        problems.push_back(std::to_string(recipe.hops) + (recipe.hops == 1 ? " hop" : " hops")
+            + " not kept: the brew log has no hop list");
+    if (recipe.overflow > 0)
+        problems.push_back(std::to_string(recipe.overflow)
+            + " more fermentables, yeasts or additions than the first 1000 of each not read");
 }
 
 void taketasting(const BeerRecipe& recipe, BrewFields& f, std::string& othernotes, Problems& problems)
@@ -181,6 +230,16 @@ void taketasting(const BeerRecipe& recipe, BrewFields& f, std::string& othernote
 
 ImportedBrew brewfromrecipe(const BeerRecipe& recipe, bool metric, const FormatSettings& fs)
 {
+    std::vector<ImportedBrew> one;
+    FileDates dates;
+    one.push_back(brewfromrecipe(recipe, metric, fs, dates, 0));
+    dates.apply(one, DayOrder::monthfirst, true);
+    return std::move(one.front());
+}
+
+ImportedBrew brewfromrecipe(
+    const BeerRecipe& recipe, bool metric, const FormatSettings&, FileDates& dates, std::size_t index)
+{
     ImportedBrew brew;
     Problems& problems = brew.problems;
     for (const std::string& bad : recipe.unreadable)
@@ -194,11 +253,16 @@ ImportedBrew brewfromrecipe(const BeerRecipe& recipe, bool metric, const FormatS
     if (!kitname && !stoodin)
         f.batchname = fittext(recipe.name, shortstringmax, "Name", problems);
     f.recordtype = kind(recipe);
-    if (recipe.batchsize && *recipe.batchsize > 0)
+    if (recipe.malvoranumber && *recipe.malvoranumber > 0) {
+        f.num = *recipe.malvoranumber;
+        brew.ownnumber = true;
+    }
+    const bool ownvolume = !(ownrecipe(recipe) && recipe.malvoranovolume);
+    if (ownvolume && recipe.batchsize && *recipe.batchsize > 0)
         f.water = exchangeunits::fromlitres(*recipe.batchsize, metric);
     f.origgrav = gravity(recipe.og, "OG", problems);
     f.finalgrav = gravity(recipe.fg, "FG", problems);
-    f.down = datedown(recipe.date, fs, problems);
+    dates.add(index, &BrewFields::down, recipe.date, "date");
     f.days1 = days(recipe.primaryage);
     f.days2 = days(recipe.secondaryage);
     if (recipe.primarytemp)
@@ -215,11 +279,18 @@ ImportedBrew brewfromrecipe(const BeerRecipe& recipe, bool metric, const FormatS
     }
     std::string othernotes;
     taketasting(recipe, f, othernotes, problems);
-    std::string notes = recipe.notes;
+    noteleftout(recipe, problems);
+    std::string notes = ownrecipe(recipe) ? ownnotes(recipe) : recipe.notes;
     if (!othernotes.empty())
         notes += (notes.empty() ? "" : "\n\n") + othernotes;
     f.notes = fittext(crlflines(notes), notesmax, "Notes", problems);
-    if (recipe.abv)
+    if (recipe.abv) {
         f.alc = *recipe.abv;
+    } else if (!ownrecipe(recipe)) {
+        f.alc = workedoutalcohol(f, metric);
+        if (!isnotgiven(f.alc))
+            problems.push_back(
+                "alcohol " + formatfixed(f.alc, 1, FormatSettings()) + "% worked out from OG and FG");
+    }
     return brew;
 }

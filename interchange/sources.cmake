@@ -5,6 +5,8 @@
 list(APPEND MALVORA_CORE_SOURCES
   interchange/exchangeunits.cpp
   interchange/isodate.cpp
+  interchange/filedates.cpp
+  interchange/textencoding.cpp
   interchange/tastenotes.cpp
   interchange/importedbrew.cpp
   interchange/recipeexport.cpp
@@ -14,6 +16,7 @@ list(APPEND MALVORA_CORE_SOURCES
 )
 list(APPEND MALVORA_INTERCHANGE_SOURCES
   interchange/beerxmlwriter.cpp
+  interchange/beerxmltext.cpp
   interchange/beerxmlreader.cpp
   interchange/importfile.cpp
   interchange/commandline.cpp

@@ -2,10 +2,15 @@
 // programs, and every kind of bad input.
 #include <QXmlStreamReader>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "interchange/beerxmlreader.h"
+#include "interchange/importplan.h"
 #include "interchangefixture.h"
 #include "tests/support/tempfolder.h"
 
@@ -67,11 +72,12 @@ TEST(BeerXmlExport, ValuesNotGivenAreLeftOutNeverWrittenAsSentinels)
     const QByteArray xml = beerxmlof(listof({ bare }));
     for (const char* sentinel : { "-1<", "-10000", "1900" })
         EXPECT_FALSE(xml.contains(sentinel)) << sentinel;
-    for (const char* tag :
-        { "OG", "FG", "DATE", "ABV", "PRIMARY_AGE", "PRIMARY_TEMP", "TASTE_RATING", "NOTES" })
+    for (const char* tag : { "OG", "FG", "DATE", "ABV", "PRIMARY_AGE", "PRIMARY_TEMP", "TASTE_RATING" })
         EXPECT_TRUE(tagtexts(xml, tag).empty()) << tag;
-    // Required in the recipe and its equipment, so there.
-    EXPECT_EQ(tagtexts(xml, "BATCH_SIZE"), (std::vector<QString> { "0", "0" }));
+    // Required in the recipe and its equipment, so there: the usual kit
+    // volume, and the notes say so.
+    EXPECT_EQ(tagtexts(xml, "BATCH_SIZE"), (std::vector<QString> { "23", "23" }));
+    EXPECT_TRUE(tagtexts(xml, "NOTES").at(0).startsWith("Batch size 23 L assumed"));
 }
 
 TEST(BeerXmlExport, TextIsEscapedAndUtf8)
@@ -83,7 +89,7 @@ TEST(BeerXmlExport, TextIsEscapedAndUtf8)
     const QByteArray xml = beerxmlof(listof({ f }));
     EXPECT_TRUE(xml.contains("<NAME>Tom &amp; Anna's &lt;best&gt; &quot;caf\xC3\xA9&quot;</NAME>"))
         << xml.left(300).toStdString();
-    EXPECT_EQ(tagtexts(xml, "NOTES").at(0), "a b"); // a control character XML cannot hold
+    EXPECT_TRUE(tagtexts(xml, "NOTES").at(0).startsWith("a b\n\n")); // a control character XML cannot hold
 }
 
 TEST(BeerXmlExport, FileNameGetsXml)
@@ -250,4 +256,157 @@ TEST(ImportFile, ErrorNamesTheFileAndLine)
     TempFolder folder;
     const ImportResult missing = readimportfile(folder.file("none.xml"), true, FormatSettings());
     EXPECT_TRUE(missing.error.starts_with("The file could not be opened")) << missing.error;
+}
+
+TEST(BeerXmlExport, NamesAreNeverBlank)
+{
+    struct Case {
+        const char* batchname;
+        const char* kit;
+        const char* name;
+    };
+    const Case cases[] = {
+        { "Summer", "Coopers Lager", "Summer" },
+        { "   ", "Coopers Lager", "Coopers Lager" },
+        { "", "  ", "Brew No. 5" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BrewFields f;
+        f.num = 5;
+        f.batchname = c.batchname;
+        f.kit = c.kit;
+        EXPECT_EQ(tagtexts(beerxmlof(listof({ f })), "NAME").at(0), c.name);
+    }
+}
+
+TEST(BeerXmlImport, BatchNumbersComeBackWhenFree)
+{
+    std::vector<BrewFields> brews;
+    for (std::int32_t num : { 1, 2, 22, 296, 900 }) {
+        BrewFields f = fullbrew();
+        f.num = num;
+        f.batchname = "Brew " + std::to_string(num);
+        brews.push_back(f);
+    }
+    const ImportResult read = readimportdata(beerxmlof(listof(brews)), true, FormatSettings());
+    ASSERT_TRUE(read.ok()) << read.error;
+    BrewFields taken = fullbrew();
+    taken.num = 22;
+    taken.batchname = "Already here";
+    for (const auto& [list, numbers] :
+        { std::pair { RecordList(), std::vector<std::int32_t> { 1, 2, 22, 296, 900 } },
+            std::pair { listof({ taken }), std::vector<std::int32_t> { 1, 2, 23, 296, 900 } } }) {
+        const ImportPlan plan = planimport(read.brews, list);
+        std::vector<std::int32_t> got;
+        for (const PlannedBrew& p : plan)
+            got.push_back(p.number);
+        EXPECT_EQ(got, numbers);
+    }
+}
+
+namespace {
+
+// The gravity a program that computes it from the ingredients shows: each
+// fermentable's points (weight times yield times 384 points per kilogram
+// in a litre) over the batch size.
+double computedgravity(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    double points = 0, batch = 0, amount = 0, yield = 0;
+    QString inside;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"FERMENTABLE")
+            amount = yield = 0;
+        else if (reader.isStartElement() && reader.name() == u"AMOUNT" && inside == u"FERMENTABLE")
+            amount = reader.readElementText().toDouble();
+        else if (reader.isStartElement() && reader.name() == u"YIELD")
+            yield = reader.readElementText().toDouble();
+        else if (reader.isStartElement() && reader.name() == u"BATCH_SIZE" && inside == u"RECIPE")
+            batch = reader.readElementText().toDouble();
+        else if (reader.isEndElement() && reader.name() == u"FERMENTABLE")
+            points += amount * yield / 100 * 384;
+        if (reader.isStartElement() && (reader.name() == u"FERMENTABLE" || reader.name() == u"RECIPE"))
+            inside = reader.name().toString();
+    }
+    return batch > 0 ? 1 + points / batch / 1000 : 0;
+}
+
+} // namespace
+
+TEST(BeerXmlExport, ReadersThatComputeTheGravityLandOnTheBrewsOwn)
+{
+    struct Case {
+        const char* what;
+        std::function<void(BrewFields&)> brew;
+        double og; // what such a reader shows
+        std::string notes; // the lines added to the notes
+    };
+    const Case cases[] = {
+        { "kit weight worked out from the OG, the sugar and the water", [](BrewFields&) {}, 1.046,
+            "Kit weight 0.173 kg worked out from the OG 1.046, the other fermentables and 23 L, taking an "
+            "extract "
+            "yield of 78% for the kit: the brew log does not record the kit's weight." },
+        { "no water: the usual kit volume", [](BrewFields& f) { f.water = notgivenreal; }, 1.046,
+            "Batch size 23 L assumed, a usual kit's volume: the brew log does not record this brew's.\n"
+            "Kit weight 0.173 kg worked out from the OG 1.046, the other fermentables and 23 L, taking an "
+            "extract "
+            "yield of 78% for the kit: the brew log does not record the kit's weight." },
+        { "a big brew of a strong kit",
+            [](BrewFields& f) {
+                f.origgrav = 1080;
+                f.water = 40;
+            },
+            1.080, "" },
+        { "no OG: the usual kit weight",
+            [](BrewFields& f) {
+                f.origgrav = notgivenint;
+                f.extracts.clear();
+                f.kgused = notgivenreal;
+            },
+            1 + 1.7 * 0.78 * 384 / 23 / 1000,
+            "Kit weight 1.7 kg assumed, a usual kit's weight: the brew log records no kit weight, and no OG "
+            "to work one out from." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BrewFields f = fullbrew();
+        f.notes = "Good.";
+        c.brew(f);
+        const RecordList list = listof({ f });
+        const QByteArray xml = beerxmlof(list);
+        EXPECT_NEAR(computedgravity(xml), c.og, 0.002);
+        if (!c.notes.empty()) {
+            EXPECT_EQ(tagtexts(xml, "NOTES").at(0), QString::fromStdString("Good.\n\n" + c.notes));
+        }
+        // What was worked out stays out of the brew when it comes back.
+        const ImportResult read = readimportdata(xml, true, FormatSettings());
+        ASSERT_TRUE(read.ok()) << read.error;
+        EXPECT_EQ(read.brews.at(0).fields.notes, "Good.");
+        EXPECT_EQ(read.brews[0].fields.water, f.water);
+    }
+}
+
+TEST(BeerXmlExport, AFailedWriteSaysWhatTheSystemSays)
+{
+    TempFolder folder;
+    const RecordList list = listof(std::vector<BrewFields>(300, fullbrew()));
+    // A file size limit stands in for a full disk: the system refuses the
+    // write past it, as it does on a full disk.
+    struct sigaction ignore = {}, old = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &old);
+    rlimit saved = {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string error;
+    const bool written = writebeerxmlfile(folder.file("out.xml"), pointers(list), true, error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &old, nullptr);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "File too large");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.xml")));
 }

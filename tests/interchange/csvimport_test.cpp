@@ -89,8 +89,8 @@ TEST(CsvImport, UnreadableValuesAndLongTextAreNoted)
     EXPECT_EQ(b.fields.recordtype, kindKit);
     EXPECT_EQ(b.problems,
         (std::vector<std::string> { "Brew Number \"x\" could not be read", "Kit Name cut to 100 characters",
-            "Date Down \"31/02/2024\" could not be read", "Alcohol (%) \"strong\" could not be read",
-            "Record Type \"Lager\" could not be read" }));
+            "Alcohol (%) \"strong\" could not be read", "Record Type \"Lager\" could not be read",
+            "Date Down \"31/02/2024\" could not be read" }));
 }
 
 TEST(CsvImport, BadFilesAreRefusedWithTheLine)

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -82,8 +83,9 @@ TEST_F(InterchangeWindowTest, ImportAddsTheCheckedBrewsNumberedOnAndSaves)
         EXPECT_EQ(preview.previewgrid->model()->rowCount(), 3);
         EXPECT_EQ(cell(preview, 0, 5), "already in the list");
         EXPECT_EQ(cell(preview, 0, 0), "");
-        EXPECT_EQ(cell(preview, 1, 0), "13");
-        EXPECT_EQ(cell(preview, 2, 0), "14");
+        // Numbers from a Malvora export are kept where they are free.
+        EXPECT_EQ(cell(preview, 1, 0), "2");
+        EXPECT_EQ(cell(preview, 2, 0), "13");
         EXPECT_EQ(cell(preview, 1, 1), "Porter");
         EXPECT_EQ(preview.importbutton->text(), "&Import 2 brews");
         setchecked(preview, 1, false);
@@ -127,6 +129,27 @@ TEST_F(InterchangeWindowTest, CancelledPreviewAndBadFilesChangeNothing)
         "been cut short.");
     EXPECT_EQ(form->records().size(), 1u);
     EXPECT_EQ(std::filesystem::last_write_time(datafile()), before);
+}
+
+TEST_F(InterchangeWindowTest, ASpreadsheetsFileWithEmptyRowsSaysSoInThePreview)
+{
+    writedatafile({ brew(3, "Ale", 45000) });
+    start();
+    const std::string file = temp.file("from-excel.csv");
+    std::ofstream(file, std::ios::binary) << "sep=;\r\nBrew Number;Kit Name;Date Down;Alcohol (%)\r\n"
+                                             "8;Caf\xE9 stout;01.03.2024;4,8\r\n;;;\r\n;;;\r\n";
+    onmodals(file, [](TImportPreview& preview) {
+        EXPECT_TRUE(preview.headinglabel->text().endsWith("\n2 empty records passed over."))
+            << preview.headinglabel->text().toStdString();
+        EXPECT_EQ(cell(preview, 0, 1), QString::fromUtf8("Caf\xC3\xA9 stout"));
+        preview.importbutton->click();
+    });
+    action("Importbrews1")->trigger();
+    EXPECT_EQ(previews, 1);
+    ASSERT_EQ(form->records().size(), 2u);
+    EXPECT_EQ(form->records()[1]->num, 8);
+    EXPECT_EQ(form->records()[1]->alc, 4.8);
+    EXPECT_EQ(form->records()[1]->down, 45352);
 }
 
 TEST_F(InterchangeWindowTest, BeerXmlExportOfAllBrewsOrTheSelectedOne)

@@ -70,8 +70,13 @@ TEST(RecipeMapping, FieldsBothWays)
                 EXPECT_EQ(*r.boilsize, 23);
             },
             [](const BrewFields& f) { EXPECT_EQ(f.water, 23); } },
-        { "water not given", [](BrewFields& f) { f.water = notgivenreal; },
-            [](const BeerRecipe& r) { EXPECT_FALSE(r.batchsize); },
+        { "water not given: the usual kit volume for other readers",
+            [](BrewFields& f) { f.water = notgivenreal; },
+            [](const BeerRecipe& r) {
+                EXPECT_EQ(*r.batchsize, 23);
+                EXPECT_TRUE(r.malvoranovolume);
+                EXPECT_TRUE(r.notes.find("Batch size 23 L assumed") != std::string::npos) << r.notes;
+            },
             [](const BrewFields& f) { EXPECT_EQ(f.water, notgivenreal); } },
         { "name is the batch name", [](BrewFields&) {},
             [](const BeerRecipe& r) { EXPECT_EQ(r.name, "Summer session"); },
@@ -171,7 +176,11 @@ TEST(RecipeMapping, FieldsBothWays)
             },
             [](const BrewFields& f) { EXPECT_EQ(f.bottled, nodate); } },
         { "notes with LF only in the recipe", [](BrewFields&) {},
-            [](const BeerRecipe& r) { EXPECT_EQ(r.notes, "Great head.\nBest after six weeks."); },
+            [](const BeerRecipe& r) {
+                EXPECT_TRUE(r.notes.starts_with("Great head.\nBest after six weeks.\n\nKit weight"))
+                    << r.notes;
+                EXPECT_EQ(r.malvoraaddednotes, 1u);
+            },
             [](const BrewFields& f) { EXPECT_EQ(f.notes, "Great head.\r\nBest after six weeks."); } },
         { "alcohol", [](BrewFields&) {}, [](const BeerRecipe& r) { EXPECT_EQ(*r.abv, 4.8); },
             [](const BrewFields& f) { EXPECT_EQ(f.alc, 4.8); } },
@@ -265,8 +274,13 @@ TEST(RecipeMapping, RecipesOfOtherPrograms)
             [](const ImportedBrew& b) { EXPECT_EQ(b.fields.recordtype, kindExtract); } },
         { "ISO date with a time", [](BeerRecipe& r) { r.date = "2024-03-01T18:30:00"; },
             [](const ImportedBrew& b) { EXPECT_EQ(b.fields.down, 45352); } },
-        { "date in the user's short form", [](BeerRecipe& r) { r.date = "01/03/2024"; },
-            [](const ImportedBrew& b) { EXPECT_EQ(b.fields.down, 45352); } },
+        { "a date that could be read either way: month first, and said",
+            [](BeerRecipe& r) { r.date = "01/03/2024"; },
+            [](const ImportedBrew& b) {
+                EXPECT_EQ(b.fields.down, 45294);
+                EXPECT_EQ(b.problems.at(0),
+                    "date 01/03/2024 read as 3 January 2024; day and month could be swapped");
+            } },
         { "a date that cannot be read", [](BeerRecipe& r) { r.date = "first of March"; },
             [](const ImportedBrew& b) {
                 EXPECT_EQ(b.fields.down, nodate);

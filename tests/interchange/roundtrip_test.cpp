@@ -1,5 +1,5 @@
 // The 300-brew sample out and back in: through BeerXML every mapped field
-// comes back, through the CSV export every field.
+// and the batch number comes back, through the CSV export every field.
 #include "interchange/csvimport.h"
 #include "interchange/importplan.h"
 #include "interchangefixture.h"
@@ -72,6 +72,7 @@ TEST_F(SampleRoundTrip, BeerXmlKeepsEveryMappedField)
         SCOPED_TRACE("brew " + std::to_string(i + 1));
         EXPECT_TRUE(read.brews[i].problems.empty()) << read.brews[i].problems.front();
         expectsamebrew(recordfields(*back[i]), recordfields(*sample[i]));
+        EXPECT_EQ(back[i]->num, sample[i]->num);
     }
     // The export of what came back is the same document.
     EXPECT_EQ(beerxmlof(back), xml);
