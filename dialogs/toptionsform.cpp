@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "dialogs/centre.h"
+#include "platform/windowroom.h"
 
 namespace {
 
@@ -115,10 +118,18 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(Button2);
     buttons->addWidget(cancelbutton);
+    // The columns scroll where the screen is too small for all of them.
+    auto* body = new QWidget;
+    body->setLayout(columns);
+    area_ = new QScrollArea(this);
+    area_->setObjectName("optionsarea");
+    area_->setAccessibleName(tr("Options"));
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setWidgetResizable(true);
+    area_->setWidget(body);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
+    layout->addWidget(area_, 1);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     (current.FontSize == smallfontsize ? smallradiobutton : largeradiobutton)->setChecked(true);
     (current.MetricUnits ? metricrb : nonmetricrb)->setChecked(true);
@@ -134,6 +145,25 @@ Toptionsform::Toptionsform(const OptionsValues& current, QWidget* parent)
     connect(cancelbutton, &QPushButton::clicked, this, &QDialog::reject);
     connect(movebutton, &QPushButton::clicked, this, &Toptionsform::movebuttonClick);
     centreonscreen(this);
+}
+
+// As large as the options need, and no larger than the screen has room for;
+// the parts added after construction count.
+void Toptionsform::showEvent(QShowEvent* event)
+{
+    const QSize room = windowroom(this);
+    const QMargins margins = layout()->contentsMargins();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize wanted = area_->widget()->sizeHint()
+        + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    wanted.rheight() += Button2->sizeHint().height() + layout()->spacing();
+    if (wanted.height() > room.height())
+        wanted.rwidth() += bar;
+    if (wanted.width() > room.width())
+        wanted.rheight() += bar;
+    resize(wanted.boundedTo(room));
+    centreonscreen(this);
+    QDialog::showEvent(event);
 }
 
 void Toptionsform::setmover(std::function<std::string()> mover)

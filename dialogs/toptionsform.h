@@ -8,6 +8,7 @@
 
 #include "dialogs/optionsvalues.h"
 
+class QScrollArea;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -50,7 +51,11 @@ public slots:
     void Button2Click();
     void movebuttonClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QScrollArea* area_ = nullptr;
     QVBoxLayout* parts_ = nullptr;
 
     void showtips(bool on);

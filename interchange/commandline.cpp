@@ -162,6 +162,12 @@ std::optional<int> runinterchangeoptions(
 {
     if (!interchangeoptionset(parser))
         return std::nullopt;
+    // The readings options that take --data have run before these.
+    if (!interchangeworkset(parser)) {
+        err << "--data needs --export-beerxml, --export-csv, --import-preview, --import-readings, "
+               "--export-readings or --receive-readings\n";
+        return 2;
+    }
     const bool exporting = parser.isSet(exportbeerxml) || parser.isSet(exportcsv);
     const bool previewing = parser.isSet(importpreview);
     StreamMessages messages(err);

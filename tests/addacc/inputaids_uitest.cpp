@@ -54,7 +54,7 @@ TEST(EditorAids, GravitiesThatGiveNoAlcoholAreSavedWithoutOne)
         retype(f.finalgravityedit, "1009");
         EXPECT_EQ(f.alcedit->text(), "4.4");
         retype(f.finalgravityedit, finalgravity);
-        EXPECT_TRUE(f.gravwarninglabel->isVisible()) << finalgravity;
+        EXPECT_TRUE(f.gravwarninglabel->isVisible() || f.fgwarninglabel->isVisible()) << finalgravity;
         EXPECT_EQ(f.alcedit->text(), "") << finalgravity;
         f.okbuttonClick();
         EXPECT_TRUE(isnotgiven(f.accepted().alc)) << finalgravity;

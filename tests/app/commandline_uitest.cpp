@@ -40,7 +40,8 @@ TEST(CommandLine, UnknownOptionsAndStrayArgumentsEndWithTwo)
         { { "malvora", "-x" }, "malvora: Unknown option 'x'." },
         { { "malvora", "brews.dat" }, "malvora: unexpected argument 'brews.dat'" },
         { { "malvora", "--data", "b.dat" },
-            "malvora: --data needs --export-beerxml, --export-csv or --import-preview" },
+            "malvora: --data needs --export-beerxml, --export-csv, --import-preview, --import-readings, "
+            "--export-readings or --receive-readings" },
     };
     for (const auto& c : cases) {
         const CommandLine line = readcommandline(c.arguments);

@@ -48,7 +48,8 @@ protected:
 TEST_F(ProgramTest, DataAloneIsAUsageError)
 {
     EXPECT_EQ(run({ "--data", "brews.dat" }), 2);
-    EXPECT_TRUE(err.startsWith("malvora: --data needs --export-beerxml, --export-csv or --import-preview\n"))
+    EXPECT_TRUE(err.startsWith("malvora: --data needs --export-beerxml, --export-csv, --import-preview, "
+                               "--import-readings, --export-readings or --receive-readings\n"))
         << err.toStdString();
     EXPECT_TRUE(err.contains("Try 'malvora --help'"));
     EXPECT_TRUE(out.isEmpty());

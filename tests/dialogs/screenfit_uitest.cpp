@@ -112,7 +112,7 @@ TEST_F(ScreenFitTest, TheEditorAndTheSmallDialogsFitTheScreen)
     EditorContext context { list, 0, true, getbrandinfo(list), true, true, fs, messages, clock };
     Taddform editor(context);
     expectfits(editor);
-    TAboutForm about("/home/brewer/.local/share/Orvanti/Malvora/malvora.dat");
+    TAboutForm about("/home/brewer/.local/share/Orvanti/Malvora/malvora.dat", messages);
     expectfits(about);
     TScreenMessage notice;
     expectfits(notice);

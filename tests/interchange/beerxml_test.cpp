@@ -407,6 +407,6 @@ TEST(BeerXmlExport, AFailedWriteSaysWhatTheSystemSays)
     setrlimit(RLIMIT_FSIZE, &saved);
     sigaction(SIGXFSZ, &old, nullptr);
     EXPECT_FALSE(written);
-    EXPECT_EQ(error, "File too large");
+    EXPECT_EQ(error, "File too large.");
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.xml")));
 }

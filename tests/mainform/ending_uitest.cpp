@@ -39,7 +39,7 @@ protected:
     std::optional<LoadedFile> saved(const std::string& file = {}) const
     {
         FakeMessages quiet;
-        return DataFile(file.empty() ? datafile() : file).load(quiet);
+        return DataFile(file.empty() ? datafile() : file).load().loaded;
     }
 
     // A file where the data folder was: no save gets there, whoever runs the test.

@@ -30,7 +30,7 @@ protected:
             createnewrec(list, brew);
         }
         FakeMessages quiet;
-        ASSERT_TRUE(DataFile(data).save(list, "", false, quiet));
+        ASSERT_TRUE(DataFile(data).save(list, "", false).status.isok());
         std::ofstream(folder.file("tilt.csv")) << "Timepoint,Temp,SG,Beer,Color,Comment\n"
                                                   "46356.75,68.0,1.052,Pale Ale,RED,\n"
                                                   "46357.75,66.2,1.040,Pale Ale,RED,\n";

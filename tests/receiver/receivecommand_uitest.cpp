@@ -36,7 +36,7 @@ protected:
         brew.batchname = "Best bitter";
         createnewrec(list, brew);
         FakeMessages quiet;
-        ASSERT_TRUE(DataFile(datafile()).save(list, "", false, quiet));
+        ASSERT_TRUE(DataFile(datafile()).save(list, "", false).status.isok());
     }
 
     QProcessEnvironment environment() const
@@ -130,7 +130,7 @@ TEST(ReceiveCommand, ANamedBrewThatIsNotThereEndsWithOne)
     TempFolder temp;
     RecordList list;
     FakeMessages quiet;
-    ASSERT_TRUE(DataFile(temp.file("b.dat")).save(list, "", false, quiet));
+    ASSERT_TRUE(DataFile(temp.file("b.dat")).save(list, "", false).status.isok());
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", QString::fromStdString(temp.file("config")));

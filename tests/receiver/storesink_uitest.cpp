@@ -106,7 +106,7 @@ TEST_F(StoreSinkTest, ABottledBrewStopsFillingAndTheDeviceAsksAgain)
 
     // A brew deleted from the data file lets its device go too.
     ASSERT_TRUE(store->savedevice({ "iSpindel001", "42", brewkeyof(*brews[1]) }).ok());
-    brews.pop_back();
+    brews.remove(brews.back().id());
     EXPECT_EQ(sink.addreading(reading("iSpindel001", 1.010), arrived).fate, SinkOutcome::Fate::waiting);
 }
 

@@ -81,7 +81,10 @@ TEST_F(MoveTest, CopiesWhereItCannotRenameAndPutsBackOnFailure)
         std::string datafile;
         bool rename(const std::string& a, const std::string& b) override
         {
-            return (!b.starts_with(target) || a == datafile) && FaultyFileOps::rename(a, b);
+            // As between two file systems: nothing moves into the target
+            // folder by a rename, but a copy's own rename there works.
+            return (!b.starts_with(target) || a.starts_with(target) || a == datafile)
+                && FaultyFileOps::rename(a, b);
         }
     };
     NoRename ops;
