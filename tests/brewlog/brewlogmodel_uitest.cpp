@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTableView>
+#include <QUndoStack>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QScatterSeries>
@@ -86,6 +87,29 @@ TEST_F(BrewLogViewsTest, ModelRowsAreTheListsBrews)
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "Brew Name");
     EXPECT_EQ(model.data(model.index(1, 1)).toString(), "Stout");
     EXPECT_EQ(model.data(model.index(0, 0), BrewLogModel::BrewIdRole).toULongLong(), form->records()[0].id());
+}
+
+// An edit from the Cellar, its undo and its redo leave the user on the
+// Cellar tab, with the brew selected there.
+TEST_F(BrewLogViewsTest, AnEditFromTheCellarStaysOnTheCellar)
+{
+    tabs()->setCurrentWidget(sheet("cellarsheet"));
+    auto* cellar = part<CellarTab>("cellartab");
+    const BrewId stout = form->records()[1].id();
+    cellar->selectbrew(stout);
+    oneditor([](Taddform& editor) {
+        editor.batchnameedit->setText("Porter");
+        editor.okbutton->click();
+    });
+    form->Editaccount1Click();
+    EXPECT_EQ(editorsopened, 1);
+    EXPECT_EQ(tabs()->currentWidget(), sheet("cellarsheet"));
+    EXPECT_EQ(cellar->selectedbrew(), stout);
+    form->undostack()->undo();
+    EXPECT_EQ(tabs()->currentWidget(), sheet("cellarsheet"));
+    form->undostack()->redo();
+    EXPECT_EQ(tabs()->currentWidget(), sheet("cellarsheet"));
+    EXPECT_EQ(grid()->Cells(1, 2), "Porter");
 }
 
 } // namespace
