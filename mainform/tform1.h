@@ -218,6 +218,7 @@ private:
     void keepunsaved();
     void offerconflictcopies();
     bool mergeconflictcopy(const std::string& copy);
+    bool mergereadingscopy(const std::string& copy);
     void fillrecentmenu();
     void switchdatafile(const std::string& path);
     std::string movedatafile();

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QUndoStack>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -25,6 +26,7 @@
 #include "mainform/tform1.h"
 #include "mainform/tsortgrid.h"
 #include "platform/qtext.h"
+#include "readings/readingstore.h"
 #include "records/datafile.h"
 #include "snapshots/snapshotfolder.h"
 #include "sync/conflictcopyfiles.h"
@@ -232,23 +234,56 @@ void TForm1::keepunsaved()
         messages_.showmsg("Your changes could not be kept: " + statuswords(kept.status));
 }
 
-// The sync tools' conflict copies beside the data file, each offered once a
-// run; a copy merged is put aside into the backups folder. The readings
-// database's copies are found the same way (conflictcopiesbeside on its
-// name) and merge by the union of their readings' ids, once the readings
-// store is part of the program.
+// The sync tools' conflict copies beside the data file and beside its
+// readings database, each offered once a run; a copy merged is put aside
+// into the backups folder. The readings merge by the union of their ids.
 void TForm1::offerconflictcopies()
 {
     if (checkingdisk_ || !shared_ || QApplication::activeModalWidget())
         return;
     checkingdisk_ = true;
-    for (const std::string& copy : conflictcopiesbeside(realfileops(), datafilename_)) {
-        if (std::find(declinedcopies_.begin(), declinedcopies_.end(), copy) != declinedcopies_.end())
-            continue;
-        if (!mergeconflictcopy(copy))
+    const auto declined = [this](const std::string& copy) {
+        return std::find(declinedcopies_.begin(), declinedcopies_.end(), copy) != declinedcopies_.end();
+    };
+    for (const std::string& copy : conflictcopiesbeside(realfileops(), datafilename_))
+        if (!declined(copy) && !mergeconflictcopy(copy))
             declinedcopies_.push_back(copy);
-    }
+    for (const std::string& copy : conflictcopiesbeside(realfileops(), readingsdatabasename(datafilename_)))
+        if (!declined(copy) && !mergereadingscopy(copy))
+            declinedcopies_.push_back(copy);
     checkingdisk_ = false;
+}
+
+bool TForm1::mergereadingscopy(const std::string& copy)
+{
+    const std::string name = splitpath(copy).name;
+    if (!messages_.askyesno("A sync tool left a second version of the readings database beside it: " + name
+                + ". Merge its readings into yours?",
+            "Each reading is kept once. Afterwards the copy is moved into the backups folder."))
+        return false;
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    StoreOpening theirs = openreadingstore(copy, now);
+    StoreOpening ours
+        = theirs.store ? openreadingstore(readingsdatabasename(datafilename_), now) : StoreOpening {};
+    std::size_t added = 0;
+    StoreStatus merged;
+    if (theirs.store && ours.store)
+        merged = ours.store->mergefrom(*theirs.store, added);
+    const std::string problem = !theirs.store ? theirs.error : !ours.store ? ours.error : merged.error;
+    theirs.store.reset();
+    ours.store.reset();
+    if (!problem.empty()) {
+        messages_.showmsg("The readings in " + name + " could not be merged.", problem);
+        return false;
+    }
+    setstatustext(
+        (added == 1 ? tr("   1 reading merged from %1") : tr("   %2 readings merged from %1").arg(added))
+            .arg(toqs(name)));
+    if (const std::string aside = putasideconflictcopy(realfileops(), datafilename_, copy); !aside.empty())
+        messages_.showmsg(aside);
+    return true;
 }
 
 bool TForm1::mergeconflictcopy(const std::string& copy)

@@ -211,6 +211,23 @@ StoreStatus ReadingStore::readings(const BrewKey& brew, std::vector<Reading>& ou
     return selectreadings(db_, query, out);
 }
 
+StoreStatus ReadingStore::allreadings(std::vector<Reading>& out) const
+{
+    Statement query(db_,
+        "SELECT id, brew_num, brew_down, taken, gravity, temperature, source, note FROM readings"
+        " ORDER BY taken, id");
+    return selectreadings(db_, query, out);
+}
+
+StoreStatus ReadingStore::mergefrom(const ReadingStore& other, std::size_t& added)
+{
+    added = 0;
+    std::vector<Reading> theirs;
+    if (StoreStatus read = other.allreadings(theirs); !read.ok())
+        return read;
+    return addall(theirs, added);
+}
+
 StoreStatus ReadingStore::lastdays(const BrewKey& brew, int days, std::vector<Reading>& out) const
 {
     out.clear();

@@ -86,6 +86,12 @@ public:
 
     // The brew's readings, oldest first.
     StoreStatus readings(const BrewKey& brew, std::vector<Reading>& out) const;
+    // Every reading of every brew, oldest first.
+    StoreStatus allreadings(std::vector<Reading>& out) const;
+    // Adds the readings of another database of the same brewer (a sync
+    // tool's conflict copy) that this one has not got: the union by their
+    // ids, in one transaction. `added` counts the new ones.
+    StoreStatus mergefrom(const ReadingStore& other, std::size_t& added);
     // The brew's readings of the `days` days up to its latest one, oldest
     // first; none when it has no readings.
     StoreStatus lastdays(const BrewKey& brew, int days, std::vector<Reading>& out) const;

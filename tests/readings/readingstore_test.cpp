@@ -163,6 +163,34 @@ TEST_F(ReadingStoreTest, AddAllPassesOverReadingsAlreadyThere)
     EXPECT_EQ(readingsof(*store, brew7).size(), 2u);
 }
 
+// Two computers' databases of one brewer (a sync tool's conflict copy beside
+// ours): the merge is the union by the readings' ids, each reading once.
+TEST_F(ReadingStoreTest, AConflictCopyMergesByTheUnionOfItsReadings)
+{
+    auto ours = open();
+    const Reading both = reading(brew7, day0, 1.046);
+    const Reading onlyours = reading(brew7, day0 + 3600, 1.040);
+    ASSERT_TRUE(ours->add(both).ok());
+    ASSERT_TRUE(ours->add(onlyours).ok());
+    StoreOpening copy = openreadingstore(folder.file("malvora.readings (conflicted copy).sqlite"), day0);
+    ASSERT_TRUE(copy.store);
+    const Reading onlytheirs = reading({ 8, "2026-12-01" }, day0 + 7200, 1.050);
+    ASSERT_TRUE(copy.store->add(both).ok());
+    ASSERT_TRUE(copy.store->add(onlytheirs).ok());
+
+    std::size_t added = 0;
+    ASSERT_TRUE(ours->mergefrom(*copy.store, added).ok());
+    EXPECT_EQ(added, 1u);
+    std::vector<Reading> all;
+    ASSERT_TRUE(ours->allreadings(all).ok());
+    std::vector<std::string> ids;
+    for (const Reading& r : all)
+        ids.push_back(r.id);
+    EXPECT_EQ(ids, (std::vector<std::string> { both.id, onlyours.id, onlytheirs.id }));
+    ASSERT_TRUE(ours->mergefrom(*copy.store, added).ok());
+    EXPECT_EQ(added, 0u) << "merged twice, nothing twice";
+}
+
 TEST_F(ReadingStoreTest, LastDaysReachesBackFromTheLatestReading)
 {
     auto store = open();
