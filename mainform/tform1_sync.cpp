@@ -278,9 +278,9 @@ bool TForm1::mergereadingscopy(const std::string& copy)
         messages_.showmsg("The readings in " + name + " could not be merged.", problem);
         return false;
     }
-    setstatustext(
-        (added == 1 ? tr("   1 reading merged from %1") : tr("   %2 readings merged from %1").arg(added))
-            .arg(toqs(name)));
+    const QString file = toqs(name);
+    setstatustext(added == 1 ? tr("   1 reading merged from %1").arg(file)
+                             : tr("   %1 readings merged from %2").arg(added).arg(file));
     if (const std::string aside = putasideconflictcopy(realfileops(), datafilename_, copy); !aside.empty())
         messages_.showmsg(aside);
     return true;
