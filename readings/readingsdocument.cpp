@@ -1,9 +1,17 @@
 #include "readings/readingsdocument.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <chrono>
 
 #include "base/messages.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds lookinterval { 30000 };
+
+} // namespace
 
 ReadingsDocument::ReadingsDocument(
     std::function<std::string()> datafilename, Messages& messages, QObject* parent)
@@ -11,6 +19,22 @@ ReadingsDocument::ReadingsDocument(
     , datafilename_(std::move(datafilename))
     , messages_(messages)
 {
+    // The receiver may run as a program of its own beside the window: what
+    // it adds shows within half a minute.
+    auto* timer = new QTimer(this);
+    timer->setInterval(lookinterval);
+    connect(timer, &QTimer::timeout, this, &ReadingsDocument::lookelsewhere);
+    timer->start();
+}
+
+void ReadingsDocument::lookelsewhere()
+{
+    if (!store_)
+        return;
+    const std::int64_t version = store_->dataversion();
+    if (version != seenversion_ && seenversion_ != -1)
+        emit changedelsewhere();
+    seenversion_ = version;
 }
 
 ReadingsDocument::~ReadingsDocument() = default;
@@ -35,6 +59,7 @@ ReadingStore* ReadingsDocument::store()
 void ReadingsDocument::close()
 {
     store_.reset();
+    seenversion_ = -1;
     failed_ = false;
 }
 

@@ -40,12 +40,18 @@ public:
 signals:
     // The readings of `brew` changed.
     void changed(const BrewKey& brew);
+    // Another program (the receiver running on its own) changed readings;
+    // which ones is not known.
+    void changedelsewhere();
 
 private:
     bool report(const StoreStatus& status);
+    // Asks the database whether another program wrote to it.
+    void lookelsewhere();
 
     std::function<std::string()> datafilename_;
     Messages& messages_;
     std::unique_ptr<ReadingStore> store_;
     bool failed_ = false; // an open failed: said once until close()
+    std::int64_t seenversion_ = -1; // the database's data version last looked at
 };

@@ -71,6 +71,7 @@ ReadingsForm::ReadingsForm(ReadingsDocument& document, QUndoStack& undostack, Me
     createcontrols();
     createmenus();
     connect(&document_, &ReadingsDocument::changed, this, &ReadingsForm::documentchanged);
+    connect(&document_, &ReadingsDocument::changedelsewhere, this, &ReadingsForm::reload);
 }
 
 void ReadingsForm::createcontrols()

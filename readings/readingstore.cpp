@@ -211,6 +211,12 @@ StoreStatus ReadingStore::readings(const BrewKey& brew, std::vector<Reading>& ou
     return selectreadings(db_, query, out);
 }
 
+std::int64_t ReadingStore::dataversion() const
+{
+    Statement query(db_, "PRAGMA data_version");
+    return query.step() ? query.integer(0) : -1;
+}
+
 StoreStatus ReadingStore::allreadings(std::vector<Reading>& out) const
 {
     Statement query(db_,

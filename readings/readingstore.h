@@ -86,6 +86,10 @@ public:
 
     // The brew's readings, oldest first.
     StoreStatus readings(const BrewKey& brew, std::vector<Reading>& out) const;
+    // A number that changes when another connection (the receiver in a
+    // program of its own) has changed the database since the last call on
+    // this one; -1 when it cannot be read.
+    std::int64_t dataversion() const;
     // Every reading of every brew, oldest first.
     StoreStatus allreadings(std::vector<Reading>& out) const;
     // Adds the readings of another database of the same brewer (a sync

@@ -191,6 +191,20 @@ TEST_F(ReadingStoreTest, AConflictCopyMergesByTheUnionOfItsReadings)
     EXPECT_EQ(added, 0u) << "merged twice, nothing twice";
 }
 
+// The window learns that the receiver, a program of its own on the same
+// database, added a reading; its own writes do not count.
+TEST_F(ReadingStoreTest, TheDataVersionTellsOfWritesByAnotherConnection)
+{
+    auto window = open();
+    auto receiver = open();
+    const std::int64_t first = window->dataversion();
+    ASSERT_NE(first, -1);
+    ASSERT_TRUE(window->add(reading(brew7, day0, 1.046)).ok());
+    EXPECT_EQ(window->dataversion(), first);
+    ASSERT_TRUE(receiver->add(reading(brew7, day0 + 900, 1.045)).ok());
+    EXPECT_NE(window->dataversion(), first);
+}
+
 TEST_F(ReadingStoreTest, LastDaysReachesBackFromTheLatestReading)
 {
     auto store = open();
