@@ -1,13 +1,18 @@
 #include "sync/sharedfile.h"
 
+#include <cstring>
+#include <memory>
+
 #include "sync/keptmessage.h"
 
+// One block for every copy, as a load holds them: no heap block per brew.
 RecordList copyrecords(const RecordList& records)
 {
     RecordList out;
-    out.reserve(records.size());
-    for (const auto& rec : records)
-        out.push_back(copyrecord(*rec));
+    auto block = std::make_unique_for_overwrite<tbaccrec[]>(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        std::memcpy(&block[i], records[i].get(), sizeof(tbaccrec));
+    out.appendblock(std::move(block), records.size());
     return out;
 }
 
