@@ -154,7 +154,13 @@ void Toptionsform::showEvent(QShowEvent* event)
     const QSize room = windowroom(this);
     const QMargins margins = layout()->contentsMargins();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    QSize wanted = area_->widget()->sizeHint()
+    // Polished first: the style decides the controls' sizes.
+    QWidget* body = area_->widget();
+    body->ensurePolished();
+    for (QWidget* child : body->findChildren<QWidget*>())
+        child->ensurePolished();
+    body->layout()->activate();
+    QSize wanted = body->sizeHint().expandedTo(body->minimumSizeHint())
         + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
     wanted.rheight() += Button2->sizeHint().height() + layout()->spacing();
     if (wanted.height() > room.height())
