@@ -80,7 +80,7 @@ TEST_F(DataFolderTest, FindingTheNameMakesNoFolder)
     EXPECT_EQ(beside.filename, programdir() + "malvora.dat");
     EXPECT_EQ(beside.problem, "");
     const DataFileChoice blocked = finddatafilename(temp.file("usr") + "/bin/", temp.path().string(), false);
-    EXPECT_EQ(blocked.filename, temp.file("Orvanti") + "/Malvora/malvora.dat");
+    EXPECT_EQ(blocked.filename, temp.path().string() + "/Orvanti/Malvora/malvora.dat");
     EXPECT_NE(blocked.problem.find("Not a directory"), std::string::npos) << blocked.problem;
     EXPECT_EQ(
         choosedatafilename(temp.file("usr") + "/bin/", temp.path().string(), false).problem, blocked.problem);

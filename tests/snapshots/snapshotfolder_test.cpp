@@ -193,6 +193,8 @@ TEST_F(SnapshotFolderTest, SaveRemovesPartsOfInterruptedCopies)
 }
 
 // A snapshot holds the brewer's data as the file does: no more readable.
+// (Windows keeps no such permission bits.)
+#ifndef _WIN32
 TEST_F(SnapshotFolderTest, SnapshotHasTheDataFilesPermissions)
 {
     writedata(1);
@@ -201,5 +203,6 @@ TEST_F(SnapshotFolderTest, SnapshotHasTheDataFilesPermissions)
     EXPECT_EQ(fs::status(folder.list(at(31))[0].path).permissions(),
         fs::perms::owner_read | fs::perms::owner_write);
 }
+#endif
 
 } // namespace

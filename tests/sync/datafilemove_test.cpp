@@ -48,7 +48,7 @@ TEST_F(MoveTest, EverythingThatBelongsToTheDataFileMoves)
 {
     const MoveOutcome out = movedatafile(realfileops(), data, to.string());
     EXPECT_EQ(out.problem, "");
-    EXPECT_EQ(out.newpath, (to / "malvora.dat").string());
+    EXPECT_EQ(out.newpath, to.string() + "/malvora.dat"); // the program's one separator
     EXPECT_EQ(read(to / "malvora.dat"), "brews");
     EXPECT_EQ(read(to / "malvora.dat_bak"), "older brews");
     EXPECT_EQ(read(to / "malvora.readings.sqlite"), "readings");
