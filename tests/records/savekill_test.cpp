@@ -99,18 +99,25 @@ TEST(SaveKill, KilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
     }
     std::cout << "a whole save takes up to " << std::chrono::duration<double>(savetime).count() << " s\n";
 
-    constexpr int kills = 240;
     int sawold = 0, sawnew = 0;
-    for (int i = 0; i < kills; ++i) {
+    auto killafter = [&](Clock::duration after, int kill) {
         reset();
-        savekilledafter(file, newlist, savetime * 2 * (i + 1) / kills);
+        savekilledafter(file, newlist, after);
         const Bytes data = filebytes::read(path);
         const Bytes backup = filebytes::read(backupname(path));
-        ASSERT_TRUE(data == old || data == saved) << "kill " << i << ": the data file is damaged";
+        ASSERT_TRUE(data == old || data == saved) << "kill " << kill << ": the data file is damaged";
         ASSERT_TRUE(backup == (data == saved ? old : older) || backup == old)
-            << "kill " << i << ": the backup is damaged";
+            << "kill " << kill << ": the backup is damaged";
         (data == saved ? sawnew : sawold)++;
-    }
+    };
+    constexpr int kills = 240;
+    for (int i = 0; i < kills; ++i)
+        ASSERT_NO_FATAL_FAILURE(killafter(savetime * 2 * (i + 1) / kills, i));
+    // A machine busier now than when the saves were timed: later kills, until
+    // one comes after a whole save.
+    int kill = kills;
+    for (Clock::duration after = savetime * 4; sawnew == 0 && after < std::chrono::seconds(60); after *= 2)
+        ASSERT_NO_FATAL_FAILURE(killafter(after, kill++));
     EXPECT_GT(sawold, 0);
     EXPECT_GT(sawnew, 0);
 
