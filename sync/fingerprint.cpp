@@ -1,5 +1,6 @@
 #include "sync/fingerprint.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -43,43 +44,56 @@ std::optional<FileFingerprint> filestamp(const std::string& path)
     return FileFingerprint { size, static_cast<std::int64_t>(modified.time_since_epoch().count()), 0 };
 }
 
-void ByteHash::mix(std::uint64_t word)
+namespace {
+
+std::uint64_t mixed(std::uint64_t state, std::uint64_t word)
 {
-    state_ = (state_ ^ word) * 0x9e3779b97f4a7c15ULL;
-    state_ ^= state_ >> 29;
+    state = (state ^ word) * 0x9e3779b97f4a7c15ULL;
+    return state ^ (state >> 29);
+}
+
+} // namespace
+
+void ByteHash::mixblock(const unsigned char* block)
+{
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
+        std::uint64_t word;
+        std::memcpy(&word, block + lane * 8, sizeof word);
+        state_[lane] = mixed(state_[lane], word);
+    }
 }
 
 void ByteHash::add(const void* data, std::size_t size)
 {
     const auto* p = static_cast<const unsigned char*>(data);
     length_ += size;
-    while (size > 0 && pendingsize_ > 0 && pendingsize_ < sizeof pending_) {
-        pending_[pendingsize_++] = *p++;
-        --size;
-    }
-    if (pendingsize_ == sizeof pending_) {
-        std::uint64_t word;
-        std::memcpy(&word, pending_, sizeof word);
-        mix(word);
+    if (pendingsize_ > 0) {
+        const std::size_t taken = std::min(size, blocksize - pendingsize_);
+        std::memcpy(pending_ + pendingsize_, p, taken);
+        pendingsize_ += taken;
+        p += taken;
+        size -= taken;
+        if (pendingsize_ < blocksize)
+            return;
+        mixblock(pending_);
         pendingsize_ = 0;
     }
-    for (; size >= 8; p += 8, size -= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        mix(word);
-    }
-    std::memcpy(pending_ + pendingsize_, p, size);
-    pendingsize_ += size;
+    for (; size >= blocksize; p += blocksize, size -= blocksize)
+        mixblock(p);
+    std::memcpy(pending_, p, size);
+    pendingsize_ = size;
 }
 
 std::uint64_t ByteHash::value() const
 {
     ByteHash last = *this;
-    std::uint64_t word = 0;
-    std::memcpy(&word, pending_, pendingsize_);
-    last.mix(word);
-    last.mix(length_);
-    return last.state_;
+    unsigned char block[blocksize] {};
+    std::memcpy(block, pending_, pendingsize_);
+    last.mixblock(block);
+    std::uint64_t state = last.state_[0];
+    for (std::size_t lane = 1; lane < lanes; ++lane)
+        state = mixed(state, last.state_[lane]);
+    return mixed(state, length_);
 }
 
 std::optional<FileFingerprint> takefingerprint(const std::string& path)

@@ -17,11 +17,16 @@ public:
     std::uint64_t value() const;
 
 private:
-    void mix(std::uint64_t word);
+    // Four lanes that take every fourth word, so that the processor works
+    // on four at once: a data file of 400 MB is hashed at its load.
+    static constexpr std::size_t lanes = 4;
+    static constexpr std::size_t blocksize = lanes * 8;
+    void mixblock(const unsigned char* block);
 
-    std::uint64_t state_ = 0xcbf29ce484222325ULL;
+    std::uint64_t state_[lanes]
+        = { 0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x9e3779b97f4a7c15ULL, 0x7c159e3779b97f4aULL };
     std::uint64_t length_ = 0;
-    unsigned char pending_[8] {};
+    unsigned char pending_[blocksize] {};
     std::size_t pendingsize_ = 0;
 };
 
