@@ -71,6 +71,8 @@ Status BrewLog::keepcurrentfile(TDateTime now)
 
 void BrewLog::swapcontents(BrewLogContents& contents)
 {
+    if (beforechange_)
+        beforechange_();
     if (observer_)
         observer_->beginreset();
     std::swap(contents_, contents);
@@ -81,6 +83,8 @@ void BrewLog::swapcontents(BrewLogContents& contents)
 
 BrandTally BrewLog::brandinfo()
 {
+    if (beforechange_)
+        beforechange_();
     return getbrandinfo(contents_.records);
 }
 
@@ -90,6 +94,8 @@ std::vector<BrewId> BrewLog::add(std::vector<std::unique_ptr<tbaccrec>> brews)
     if (brews.empty())
         return ids;
     ids.reserve(brews.size());
+    if (beforechange_)
+        beforechange_();
     const std::size_t first = contents_.records.size();
     if (observer_)
         observer_->begininsert(first, brews.size());
@@ -106,6 +112,8 @@ std::optional<std::size_t> BrewLog::remove(BrewId id)
     const std::optional<std::size_t> at = contents_.records.find(id);
     if (!at)
         return std::nullopt;
+    if (beforechange_)
+        beforechange_();
     if (observer_)
         observer_->beginremove(*at);
     contents_.records.remove(id);
@@ -120,6 +128,8 @@ bool BrewLog::putback(BrewId id, std::size_t position)
     if (contents_.records.find(id) || !contents_.records.record(id))
         return false;
     const std::size_t at = std::min(position, contents_.records.size());
+    if (beforechange_)
+        beforechange_();
     if (observer_)
         observer_->begininsert(at, 1);
     contents_.records.putback(id, at);
@@ -134,6 +144,8 @@ bool BrewLog::exchange(BrewId id, tbaccrec& other)
     const std::optional<std::size_t> at = contents_.records.find(id);
     if (!at)
         return false;
+    if (beforechange_)
+        beforechange_();
     std::swap(*contents_.records[*at], other);
     modified_ = true;
     if (observer_)
@@ -143,6 +155,8 @@ bool BrewLog::exchange(BrewId id, tbaccrec& other)
 
 bool BrewLog::reorder(const std::vector<int>& positions)
 {
+    if (beforechange_)
+        beforechange_();
     if (observer_)
         observer_->beginreorder();
     const bool moved = contents_.records.reorder(positions);

@@ -13,6 +13,7 @@
 //     log.save({ .createbackups = true, .now = clock.now(), .snapshotdays = 7 });
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,9 @@ public:
 
     // The one observer told of every change (a Qt model); null for none.
     void setobserver(BrewLogObserver* observer) { observer_ = observer; }
+    // Runs before every change to the brews (what keeps a copy of them as
+    // they were, only when it is needed).
+    void setbeforechange(std::function<void()> before) { beforechange_ = std::move(before); }
 
     // Reads the data file. On success its brews and shopping list replace
     // those held; on failure nothing changes and the file is kept under
@@ -113,5 +117,6 @@ private:
     std::optional<SnapshotFolder> snapshots_;
     BrewLogContents contents_;
     BrewLogObserver* observer_ = nullptr;
+    std::function<void()> beforechange_;
     bool modified_ = false;
 };

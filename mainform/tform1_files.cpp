@@ -33,6 +33,12 @@ void TForm1::opendatafile(const StartPaths& paths)
     shared_ = std::make_unique<SharedFile>(datafilename_);
     shared_->settlednone();
     brewlog_ = std::make_unique<BrewLog>(datafilename_, shared_->ops());
+    // The brews as loaded or saved are kept as the merge's base, copied
+    // only once they are about to change.
+    brewlog_->setbeforechange([this] {
+        if (shared_)
+            shared_->beforechange();
+    });
     BrewLogContents example;
     createnewrec(example.records, examplerecord(clock_.now()));
     brewlog_->setcontents(std::move(example));

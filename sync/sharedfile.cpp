@@ -24,14 +24,24 @@ SharedFile::SharedFile(std::string path, FileOps& base)
 
 void SharedFile::settled(const RecordList& records, std::string_view shoppinglist)
 {
-    base_ = copyrecords(records);
+    base_ = RecordList();
+    settledlist_ = &records;
     baseshopping_ = shoppinglist;
     known_ = ops_.fingerprint();
+}
+
+void SharedFile::beforechange()
+{
+    if (!settledlist_)
+        return;
+    base_ = copyrecords(*settledlist_);
+    settledlist_ = nullptr;
 }
 
 void SharedFile::settlednone()
 {
     base_ = RecordList();
+    settledlist_ = nullptr;
     baseshopping_.clear();
     known_.reset();
 }
@@ -69,12 +79,13 @@ MergeResult SharedFile::merge(
     const RecordList& records, std::string_view shoppinglist, const DiskCheck& disk) const
 {
     return mergebrews(
-        { base_, baseshopping_ }, { records, shoppinglist }, { disk.disk.records, disk.disk.shoppinglist });
+        { base(), baseshopping_ }, { records, shoppinglist }, { disk.disk.records, disk.disk.shoppinglist });
 }
 
 void SharedFile::adopt(DiskCheck& disk)
 {
     base_ = std::move(disk.disk.records);
+    settledlist_ = nullptr;
     baseshopping_ = std::move(disk.disk.shoppinglist);
     known_ = disk.fingerprint;
 }

@@ -47,12 +47,17 @@ public:
     FileOps& ops() { return ops_; }
 
     // After a load or a save of these brews: they are the file's contents now.
+    // The list is copied only when it is about to change (beforechange()), so
+    // that a load or save of a large list does not copy it whole each time;
+    // until then `records` must stay, unchanged, where it is.
     void settled(const RecordList& records, std::string_view shoppinglist);
+    // The list given to settled() is about to change: the base is copied now.
+    void beforechange();
     // Nothing was loaded (no data file yet): a file that appears is another
     // computer's.
     void settlednone();
 
-    const RecordList& base() const { return base_; }
+    const RecordList& base() const { return settledlist_ ? *settledlist_ : base_; }
     const std::string& baseshopping() const { return baseshopping_; }
 
     // Compares the file with what this copy last loaded or saved and reads
@@ -71,6 +76,7 @@ private:
     FingerprintingFileOps ops_;
     std::optional<FileFingerprint> known_; // nothing: no file was loaded or saved
     RecordList base_;
+    const RecordList* settledlist_ = nullptr; // the base, not copied yet
     std::string baseshopping_;
 };
 
