@@ -6,5 +6,7 @@
 #include <string_view>
 
 std::string ansitoutf8(std::string_view ansi);
+// Appends the UTF-8 bytes of a code point.
+void appendutf8(std::string& out, char32_t c);
 // A character with no single-byte form becomes "?".
 std::string utf8toansi(std::string_view utf8);
