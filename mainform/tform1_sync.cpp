@@ -57,11 +57,11 @@ void TForm1::createsync()
     });
     opennote_ = new OpenNoteKeeper(this);
 
-    auto* open = new QAction(tr("Open data file..."), this);
+    auto* open = new QAction(tr("Open data &file..."), this);
     open->setObjectName("OpenDataFile1");
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(open, &QAction::triggered, this, &TForm1::OpenDataFile1Click);
-    recentmenu_ = new QMenu(tr("Recent data files"), this);
+    recentmenu_ = new QMenu(tr("Rece&nt data files"), this);
     recentmenu_->setObjectName("RecentFiles1");
     QAction* first = commands_.filemenu->actions().value(0);
     commands_.filemenu->insertAction(first, open);

@@ -85,7 +85,7 @@ ReadingsCommands::ReadingsCommands(
         grid->addAction(c.Editaccount1);
         grid->addAction(Fermentationreadings1);
     }
-    Importreadings1 = makeaction(&window, "Importreadings1", tr("Import readings..."));
+    Importreadings1 = makeaction(&window, "Importreadings1", tr("Import rea&dings..."));
     const QList<QAction*> file = c.filemenu->actions();
     const auto brews = std::find_if(
         file.begin(), file.end(), [](const QAction* a) { return a->objectName() == "Importbrews1"; });
