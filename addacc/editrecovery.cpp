@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "records/wholefile.h"
+
 namespace {
 
 constexpr std::string_view firstline = "Malvora typed brew 1\n";
@@ -58,16 +60,10 @@ std::string recoveryfilename(const std::string& datafile)
 
 bool writerecovery(FileOps& ops, const std::string& path, const EditRecovery& recovery)
 {
-    const std::string temp = path + ".new";
-    const std::string header = std::string(firstline) + secondline(recovery);
     const std::unique_ptr<tbaccrec> record = makerecord(recovery.typed);
-    std::unique_ptr<WritableFile> file = ops.create(temp);
-    const bool written = file && file->write(header.data(), header.size())
-        && file->write(record.get(), brewrecordsize) && file->close();
-    if (written && ops.rename(temp, path))
-        return true;
-    ops.remove(temp);
-    return false;
+    const std::string bytes = std::string(firstline) + secondline(recovery)
+        + std::string(reinterpret_cast<const char*>(record.get()), brewrecordsize);
+    return writewholefile(ops, path, bytes).isok();
 }
 
 std::optional<EditRecovery> readrecovery(FileOps& ops, const std::string& path)

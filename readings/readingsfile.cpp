@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "readings/readingsexport.h"
+#include "records/wholefile.h"
 
 ReadingsFile loadreadingsfile(const std::string& path)
 {
@@ -52,20 +53,7 @@ StoreStatus exportreadings(const ReadingStore& store, const BrewKey& brew, const
     std::vector<Reading> readings;
     if (StoreStatus status = store.readings(brew, readings); !status.ok())
         return status;
-    const std::string text = readingscsv(readings);
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out)
-            return { "Cannot write \"" + path + "\"." };
-    }
-    std::error_code code;
-    std::filesystem::rename(temporary, path, code);
-    if (code) {
-        std::filesystem::remove(temporary, code);
-        return { "Cannot write \"" + path + "\": " + code.message() };
-    }
+    if (const Status written = writewholefile(realfileops(), path, readingscsv(readings)); !written.isok())
+        return { "Cannot write \"" + path + "\": " + written.detail() };
     return {};
 }

@@ -135,6 +135,15 @@ void WholeFile::discard()
     file_.reset();
 }
 
+Status writewholefile(FileOps& ops, const std::string& path, std::string_view bytes)
+{
+    WholeFile file(ops, path);
+    if (Status opened = file.open(); !opened.isok())
+        return opened;
+    file.write(bytes.data(), bytes.size());
+    return file.commit();
+}
+
 Status copyfile(FileOps& ops, const std::string& from, const std::string& to, std::string_view tempsuffix)
 {
     errno = 0;

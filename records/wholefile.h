@@ -72,6 +72,9 @@ std::string freename(FileOps& ops, const std::string& path, std::string_view suf
 // True when `file` is such a name for `path` and `suffix`.
 bool isfreename(const std::string& path, std::string_view suffix, std::string_view file);
 
+// Writes `bytes` as the whole of the file at `path`, as WholeFile does.
+Status writewholefile(FileOps& ops, const std::string& path, std::string_view bytes);
+
 // Copies a file whole into `to` (replacing it whole), with the permissions
 // of `from`.
 Status copyfile(

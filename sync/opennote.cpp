@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "records/wholefile.h"
+
 namespace {
 
 constexpr std::string_view notemark = ".open-";
@@ -115,12 +117,7 @@ std::vector<OpenNote> othercopies(FileOps& ops, const std::string& datapath, con
 
 bool writeopennote(FileOps& ops, const std::string& notepath, const OpenNote& note)
 {
-    auto file = ops.create(notepath);
-    if (!file)
-        return false;
-    const std::string text = opennotetext(note);
-    const bool written = file->write(text.data(), text.size());
-    return file->close() && written;
+    return writewholefile(ops, notepath, opennotetext(note)).isok();
 }
 
 std::string othercopymessage(const OpenNote& note, std::string_view since)
