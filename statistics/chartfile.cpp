@@ -1,5 +1,6 @@
 #include "statistics/chartfile.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QtCharts/QChartView>
@@ -7,6 +8,7 @@
 #include "base/messages.h"
 #include "platform/dialogfolder.h"
 #include "platform/qtext.h"
+#include "records/wholefile.h"
 
 ChartFile askchartname(QWidget* owner, const QString& proposed)
 {
@@ -27,10 +29,10 @@ QString withextension(QString name, bool svg)
 
 namespace {
 
-bool writesvg(QChartView* view, const QString& path)
+bool writesvg(QChartView* view, QBuffer& out)
 {
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&out);
     svg.setSize(view->size());
     svg.setViewBox(view->rect());
     // Text keeps the size it has on the screen, and the chart's rounded
@@ -47,11 +49,19 @@ bool writesvg(QChartView* view, const QString& path)
 
 } // namespace
 
+// The picture is made in memory and written as every file is: whole or not
+// at all.
 bool writechartfile(QChartView* view, const QString& path, Messages& messages)
 {
-    const bool written
-        = path.endsWith(".svg", Qt::CaseInsensitive) ? writesvg(view, path) : view->grab().save(path, "PNG");
-    if (!written)
-        messages.showmsg("The chart could not be saved as " + fromqs(path) + ".");
-    return written;
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    const bool made
+        = path.endsWith(".svg", Qt::CaseInsensitive) ? writesvg(view, out) : view->grab().save(&out, "PNG");
+    const Status written = made
+        ? writewholefile(realfileops(), fromqs(path), { bytes.constData(), std::size_t(bytes.size()) })
+        : Status::failed("");
+    if (!written.isok())
+        messages.showmsg("The chart could not be saved as " + fromqs(path) + ".", written.detail());
+    return written.isok();
 }
