@@ -81,9 +81,16 @@ void BrewLog::swapcontents(BrewLogContents& contents)
         observer_->endreset();
 }
 
+// The tally trims kit names in place; a change is announced only when one
+// needs it, so that opening the editor does not count as changing the brews.
 BrandTally BrewLog::brandinfo()
 {
-    if (beforechange_)
+    const bool trims
+        = std::any_of(contents_.records.begin(), contents_.records.end(), [](const BrewRef& brew) {
+              const std::string_view kit = shortstringview(brew->kit);
+              return trimmedkit(kit).size() != kit.size();
+          });
+    if (trims && beforechange_)
         beforechange_();
     return getbrandinfo(contents_.records);
 }
