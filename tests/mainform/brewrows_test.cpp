@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../records/numberedbrews.h"
 #include "base/calendar.h"
 #include "base/formatsettings.h"
 #include "mainform/brewrows.h"

@@ -38,7 +38,6 @@ protected:
 
     std::optional<LoadedFile> saved(const std::string& file = {}) const
     {
-        FakeMessages quiet;
         return DataFile(file.empty() ? datafile() : file).load().loaded;
     }
 

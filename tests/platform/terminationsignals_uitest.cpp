@@ -39,7 +39,6 @@ protected:
             brew.kit = "Kit " + std::to_string(num);
             createnewrec(list, brew);
         }
-        FakeMessages quiet;
         ASSERT_TRUE(DataFile(datafile()).save(list, "eggs", false).status.isok());
     }
 

@@ -78,7 +78,6 @@ TEST(Fingerprint, TakenFromTheBytesALoadReadsAndASaveWrites)
 {
     TempFolder folder;
     const std::string path = folder.file("malvora.dat");
-    FakeMessages messages;
     {
         DataFile first(path);
         RecordList brews;

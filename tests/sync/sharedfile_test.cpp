@@ -16,7 +16,6 @@ void arrive(
     const TempFolder& folder, const std::string& path, const RecordList& brews, const std::string& shopping)
 {
     const std::string incoming = folder.file(".incoming.dat");
-    FakeMessages messages;
     ASSERT_TRUE(DataFile(incoming).save(brews, shopping, false).status.isok());
     std::filesystem::rename(incoming, path);
 }
@@ -27,7 +26,6 @@ TEST(SharedFile, TellsWhatToDoWithAnotherVersionOnDisk)
 {
     TempFolder folder;
     const std::string path = folder.file("malvora.dat");
-    FakeMessages messages;
     SharedFile shared(path);
     DataFile file(path, shared.ops());
     arrive(folder, path, numberedbrews(2), "milk");

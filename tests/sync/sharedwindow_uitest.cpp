@@ -31,14 +31,12 @@ protected:
         RecordList list;
         for (const BrewFields& f : brews)
             createnewrec(list, f);
-        FakeMessages quiet;
         ASSERT_TRUE(DataFile(incoming).save(list, shopping, false).status.isok());
         fs::rename(incoming, datafile());
     }
 
     std::set<std::string> namesinfile() const
     {
-        FakeMessages quiet;
         const auto loaded = DataFile(datafile()).load().loaded;
         std::set<std::string> out;
         if (loaded)
@@ -130,7 +128,6 @@ TEST_F(SharedWindowTest, ConflictCopyOfferedMergedAndPutAside)
         RecordList list;
         for (const BrewFields& f : { brew(1, "Pale"), brew(3, "Laptop brew") })
             createnewrec(list, f);
-        FakeMessages quiet;
         ASSERT_TRUE(DataFile(copy).save(list, "", false).status.isok());
     }
     messages.answers = { Answer::yes };
@@ -191,7 +188,6 @@ TEST_F(SharedWindowTest, MovedAndOpenedDataFilesAreRemembered)
     {
         RecordList list;
         createnewrec(list, brew(7, "Other log"));
-        FakeMessages quiet;
         ASSERT_TRUE(DataFile(other).save(list, "", false).status.isok());
     }
     onmodal<QFileDialog>([&](QFileDialog& chooser) {

@@ -36,7 +36,6 @@ protected:
 
     std::set<std::string> namesinfile() const
     {
-        FakeMessages quiet;
         const auto loaded = DataFile(shared()).load().loaded;
         std::set<std::string> out;
         if (loaded)
@@ -54,7 +53,6 @@ TEST_F(TwoComputersTest, EveryBrewOfBothIsInTheFile)
     {
         RecordList list;
         createnewrec(list, brew(1, "first"));
-        FakeMessages quiet;
         ASSERT_TRUE(DataFile(shared()).save(list, "", false).status.isok());
     }
     storesettings({ { "DataFile", QString::fromStdString(shared()) } });
