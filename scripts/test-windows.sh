@@ -13,10 +13,11 @@ jobs=$(nproc)
 WINEPREFIX=$(mktemp -d)
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-wineboot --init >/dev/null 2>&1
 # One wine server for the whole run: a test that starts while the server of
-# the last one is shutting down would lose its connection.
+# the last one is shutting down would lose its connection. It has to start
+# first: with wineboot's server still up, a second one exits with status 2.
 wineserver -p
+wineboot --init >/dev/null 2>&1
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DMALVORA_CORE_ONLY=ON -DMALVORA_BENCH=OFF
