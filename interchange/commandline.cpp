@@ -168,8 +168,6 @@ std::optional<int> runinterchangeoptions(
                "--export-readings or --receive-readings\n";
         return 2;
     }
-    const bool exporting = parser.isSet(exportbeerxml) || parser.isSet(exportcsv);
-    const bool previewing = parser.isSet(importpreview);
     StreamMessages messages(err);
     try {
         return runoptions(parser, world, out, messages);
