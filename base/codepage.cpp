@@ -101,6 +101,31 @@ std::string utf8toansi(std::string_view utf8)
     return out;
 }
 
+char32_t readutf8(std::string_view utf8, std::size_t& at)
+{
+    const unsigned char lead = static_cast<unsigned char>(utf8[at]);
+    const std::size_t len = sequencelength(utf8, at);
+    const std::size_t want = lead < 0x80 ? 1
+        : lead < 0xC2                    ? 0
+        : lead < 0xE0                    ? 2
+        : lead < 0xF0                    ? 3
+        : lead < 0xF5                    ? 4
+                                         : 0;
+    const std::size_t from = at;
+    at += len;
+    if (want == 1)
+        return lead;
+    if (want != len)
+        return 0xFFFD;
+    char32_t c = lead & (0x3F >> (len - 1));
+    for (std::size_t k = 1; k < len; ++k)
+        c = c << 6 | (static_cast<unsigned char>(utf8[from + k]) & 0x3F);
+    constexpr char32_t least[] = { 0, 0, 0x80, 0x800, 0x10000 };
+    if (c < least[len] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
+        return 0xFFFD;
+    return c;
+}
+
 void appendutf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {

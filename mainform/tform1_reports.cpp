@@ -10,6 +10,8 @@
 #include "mainform/brewstab.h"
 #include "mainform/tform1.h"
 #include "platform/qtext.h"
+#include "readings/readingscommands.h"
+#include "readings/reportreadings.h"
 #include "records/fileops.h"
 #include "reports/brandsreport.h"
 #include "reports/brewsreport.h"
@@ -27,6 +29,7 @@ ReportContext reportcontext(const Settings& settings, const FormatSettings& fs, 
     ReportContext ctx;
     ctx.FontSize = settings.FontSize;
     ctx.MetricUnits = settings.MetricUnits;
+    ctx.PlatoGravity = settings.PlatoGravity;
     ctx.fs = fs;
     ctx.today = clock.now();
     return ctx;
@@ -89,7 +92,10 @@ void TForm1::PrintdetailsforBrewNo1Click()
     const ReportContext ctx = reportcontext(settings_, formatsettings_, clock_);
     onebrewreport(detailsreportfile, detailsfailmessage, false,
         [&](ReportLines& out, const tbaccrec& rec, const std::string& number) {
-            writedetailsreport(out, rec, number, ctx);
+            std::vector<ReportReading> readings;
+            if (auto* log = findChild<ReadingsCommands*>())
+                readings = reportreadings(log->document(), datafilename_, rec, messages_);
+            writedetailsreport(out, rec, number, ctx, readings);
         });
 }
 

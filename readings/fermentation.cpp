@@ -100,6 +100,11 @@ Verdict fermentationverdict(const std::vector<GravityPoint>& points, int days)
     return verdict;
 }
 
+int gravitydecimals(double gravity)
+{
+    return std::fabs(gravity * 1000.0 - std::round(gravity * 1000.0)) > 1e-6 ? 4 : 3;
+}
+
 std::string gravitytext(double gravity, bool plato)
 {
     return plato ? printed("%.1f \u00b0P", platoofgravity(gravity)) : printed("%.3f", gravity);

@@ -59,6 +59,10 @@ Verdict fermentationverdict(const std::vector<GravityPoint>& points, int days);
 // the last 24 hours", "Not enough readings"; gravities as `gravitytext` writes them.
 std::string verdicttext(const Verdict& verdict, int days, bool plato);
 
+// The decimals a specific gravity is shown with: four for a wireless
+// hydrometer's 1.0123, three for a hydrometer's 1.012.
+int gravitydecimals(double gravity);
+
 // "1.010", or "2.6 °P".
 std::string gravitytext(double gravity, bool plato);
 // A change of gravity: "−0.004", "+0.001", "0.000"; in Plato "−1.0 °P".

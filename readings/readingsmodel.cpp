@@ -1,7 +1,5 @@
 #include "readings/readingsmodel.h"
 
-#include <cmath>
-
 #include "base/messages.h"
 #include "platform/qtext.h"
 #include "readings/fermentation.h"
@@ -65,9 +63,7 @@ QString ReadingsModel::gravitytext(double gravity) const
 {
     if (look_.plato)
         return toqs(formatfixed(platoofgravity(gravity), 1, look_.fs));
-    // Four decimals for a wireless hydrometer's 1.0123, three for a hydrometer's 1.012.
-    const bool fourth = std::fabs(gravity * 1000.0 - std::round(gravity * 1000.0)) > 1e-6;
-    return toqs(formatfixed(gravity, fourth ? 4 : 3, look_.fs));
+    return toqs(formatfixed(gravity, gravitydecimals(gravity), look_.fs));
 }
 
 QString ReadingsModel::temperaturetext(const std::optional<double>& celsius) const

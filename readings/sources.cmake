@@ -29,4 +29,5 @@ list(APPEND MALVORA_UI_SOURCES
   readings/readingsform.cpp
   readings/readingsimportdialog.cpp
   readings/readingscommands.cpp
+  readings/reportreadings.cpp
 )

@@ -33,11 +33,13 @@ constexpr std::string_view thirtyspaces = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&
 
 class DetailsPage {
 public:
-    DetailsPage(ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx)
+    DetailsPage(ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx,
+        const std::vector<ReportReading>& readings)
         : out_(out)
         , rec_(rec)
         , number_(number)
         , ctx_(ctx)
+        , readings_(readings)
     {
     }
 
@@ -46,6 +48,7 @@ public:
         writehead();
         writeingredients();
         writemeasures();
+        writefermentationsection(out_, rec_, readings_, ctx_);
         writescores();
         writenotes();
     }
@@ -248,12 +251,13 @@ private:
     const tbaccrec& rec_;
     std::string_view number_;
     const ReportContext& ctx_;
+    const std::vector<ReportReading>& readings_;
 };
 
 } // namespace
 
-void writedetailsreport(
-    ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx)
+void writedetailsreport(ReportLines& out, const tbaccrec& rec, std::string_view number,
+    const ReportContext& ctx, const std::vector<ReportReading>& readings)
 {
-    DetailsPage(out, rec, number, ctx).write();
+    DetailsPage(out, rec, number, ctx, readings).write();
 }

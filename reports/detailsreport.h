@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/tbaccrec.h"
+#include "reports/fermentationsection.h"
 
 class ReportLines;
 struct ReportContext;
@@ -17,6 +18,8 @@ inline constexpr const char* detailsreportfile = "Brew details.html";
 std::vector<std::string> printedlines(std::string_view text);
 
 // Writes the page for `rec`; `number` is the "No." text of its row in the
-// brew list (program text).
-void writedetailsreport(
-    ReportLines& out, const tbaccrec& rec, std::string_view number, const ReportContext& ctx);
+// brew list (program text). The brew's gravity readings, when it has any,
+// make a Fermentation section after its gravities and dates; without them
+// the page is as it always was.
+void writedetailsreport(ReportLines& out, const tbaccrec& rec, std::string_view number,
+    const ReportContext& ctx, const std::vector<ReportReading>& readings = {});

@@ -14,8 +14,11 @@ class ReportLines;
 struct ReportContext {
     // The font-size attribute the reports write: "\"1\"" small or "\"2\"" large.
     std::string FontSize = "\"1\"";
-    // Chooses the unit names only; no value is converted.
+    // Chooses the unit names only; no value is converted. The fermentation
+    // readings, kept in degrees Celsius, are shown in Fahrenheit without it.
     bool MetricUnits = true;
+    // The fermentation readings' gravities in degrees Plato.
+    bool PlatoGravity = false;
     FormatSettings fs;
     TDateTime today = 0.0;
 };

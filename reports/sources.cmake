@@ -6,6 +6,9 @@ list(APPEND MALVORA_CORE_SOURCES
   reports/brandsreport.cpp
   reports/brewsreport.cpp
   reports/detailsreport.cpp
+  reports/svgwriter.cpp
+  reports/fermentationchart.cpp
+  reports/fermentationsection.cpp
   reports/tastingsheet.cpp
   reports/labelsreport.cpp
   reports/csvexport.cpp

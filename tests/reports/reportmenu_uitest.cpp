@@ -9,7 +9,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <sqlite3.h>
+
+#include "chartparse.h"
 #include "mainform/tsortgrid.h"
+#include "readings/readingstore.h"
+#include "readings/systemzone.h"
 #include "reportfixture.h"
 #include "reports/csvexport.h"
 #include "tests/support/mainwindow.h"
@@ -47,7 +52,75 @@ protected:
     void openreportsmenu() { QMetaObject::invokeMethod(menu("Reports1"), "aboutToShow"); }
 };
 
+// The Fermentation section of the details report comes from the readings
+// database beside the data file.
+class DetailsReadingsTest : public ReportMenuTest {
+protected:
+    std::string database() const { return readingsdatabasename(datafile()); }
+
+    std::string detailsreport()
+    {
+        grid()->setRow(1);
+        action("PrintdetailsforBrewNo1")->trigger();
+        return readfile(reportfile("Brew details.html"));
+    }
+
+    // Three days of hourly readings of brew 8, from the evening of its date down.
+    void storereadings()
+    {
+        std::filesystem::create_directories(std::filesystem::path(database()).parent_path());
+        auto store = openreadingstore(database(), 0).store;
+        ASSERT_TRUE(store);
+        std::vector<Reading> readings;
+        const UtcSeconds down = utcofdaycount(encodedate(2025, 1, 1) + 0.75);
+        for (int hour = 0; hour < 72; ++hour)
+            readings.push_back({ newreadingid(down + hour * 3600), { 8, "2025-01-01" }, down + hour * 3600,
+                1.050 - hour * 0.0005, 18.5, "iSpindel001", "" });
+        std::size_t added = 0;
+        ASSERT_TRUE(store->addall(readings, added).ok());
+    }
+};
+
 } // namespace
+
+TEST_F(DetailsReadingsTest, TheBrewsReadingsMakeTheSection)
+{
+    storereadings();
+    startwith({ brew(8, "Stout", encodedate(2025, 1, 1)) });
+    const std::string page = detailsreport();
+    EXPECT_NE(page.find("\r\n<h3 align=center>Fermentation</h3>\r\n"), std::string::npos);
+    EXPECT_EQ(countof(page, "<tr>\r\n<td>\r\n"), 4) << "a reading for each of four days";
+    EXPECT_TRUE(parsechart(svgof(page)).error.isEmpty());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(DetailsReadingsTest, WithoutADatabaseThereIsNoSectionAndNoneIsStarted)
+{
+    startwith({ brew(8, "Stout", encodedate(2025, 1, 1)) });
+    const std::string page = detailsreport();
+    EXPECT_EQ(page.find("Fermentation</h3>"), std::string::npos);
+    EXPECT_NE(page.find("\r\nBatch No. 8\r\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(database()));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(DetailsReadingsTest, AnUnreadableDatabaseLeavesTheSectionOutAndSaysSoOnce)
+{
+    storereadings();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(database().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE readings RENAME TO lost", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    startwith({ brew(8, "Stout", encodedate(2025, 1, 1)) });
+    const std::string page = detailsreport();
+    EXPECT_EQ(page.find("Fermentation</h3>"), std::string::npos);
+    EXPECT_NE(page.find("\r\nBatch No. 8\r\n"), std::string::npos) << "the rest of the report is made";
+    EXPECT_EQ(opened.paths.size(), 1u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(
+        messages.shown[0].rfind("The brew details report is made without its fermentation readings", 0), 0u)
+        << messages.shown[0];
+}
 
 TEST_F(ReportMenuTest, MenuCaptionsNameTheSelectedBrew)
 {
