@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "base/thinline.h"
 #include "readings/fermentation.h"
 
 namespace {
@@ -32,6 +33,25 @@ QValueAxis* valueaxis(const QString& title, const char* format)
     axis->setTitleText(title);
     axis->setLabelFormat(format);
     return axis;
+}
+
+// The points of a line as the chart draws it. A chart is rarely wider than
+// this many pixels; a line through 20,000 readings keeps a few points a
+// column, looks the same, and is laid out many times faster (the chart
+// strokes the whole line again for its hover area each time its size
+// changes). The hover finds its reading among all of them.
+constexpr double chartcolumns = 1000;
+
+QList<QPointF> asdrawn(const std::vector<QPointF>& points)
+{
+    if (points.empty())
+        return {};
+    const double first = points.front().x();
+    const double span = std::max(points.back().x() - first, 1.0);
+    const std::vector<QPointF> kept = thinline(
+        points, [&](const QPointF& p) { return (p.x() - first) / span * chartcolumns; },
+        [](const QPointF& p) { return p.y(); });
+    return QList<QPointF>(kept.begin(), kept.end());
 }
 
 } // namespace
@@ -59,17 +79,17 @@ void ReadingsChart::setreadings(
     gravity->setName(tr("Gravity"));
     auto* temperature = new QLineSeries;
     temperature->setName(metric ? tr("Temperature (°C)") : tr("Temperature (°F)"));
-    QList<QPointF> gravitypoints;
-    QList<QPointF> temperaturepoints;
-    gravitypoints.reserve(qsizetype(readings.size()));
+    std::vector<QPointF> gravitypoints;
+    std::vector<QPointF> temperaturepoints;
+    gravitypoints.reserve(readings.size());
     for (const Reading& r : readings) {
-        gravitypoints.append({ msecs(r.taken), axisgravity(r.gravity, plato) });
+        gravitypoints.push_back({ msecs(r.taken), axisgravity(r.gravity, plato) });
         if (r.temperature)
-            temperaturepoints.append(
+            temperaturepoints.push_back(
                 { msecs(r.taken), metric ? *r.temperature : *r.temperature * 9.0 / 5.0 + 32.0 });
     }
-    gravity->replace(gravitypoints);
-    temperature->replace(temperaturepoints);
+    gravity->replace(asdrawn(gravitypoints));
+    temperature->replace(asdrawn(temperaturepoints));
     gravity->setPointsVisible(readings.size() <= 200);
     chart->addSeries(gravity);
     chart->addSeries(temperature);
@@ -111,8 +131,13 @@ void ReadingsChart::setreadings(
     }
     temperature->attachAxis(time);
     temperature->attachAxis(right);
-    left->applyNiceNumbers();
-    right->applyNiceNumbers();
+    // Values all the same (a fermenter held at 19.5 °C) give no range to
+    // round: spread one around them first.
+    for (const auto& [axis, spread] : { std::pair { left, plato ? 0.5 : 0.002 }, std::pair { right, 1.0 } }) {
+        if (axis->max() - axis->min() < 1e-9)
+            axis->setRange(axis->min() - spread, axis->max() + spread);
+        axis->applyNiceNumbers();
+    }
     connect(gravity, &QLineSeries::hovered, this, &ReadingsChart::hovered);
     connect(temperature, &QLineSeries::hovered, this, &ReadingsChart::hovered);
 

@@ -170,6 +170,7 @@ void ReadingsForm::createmenus()
 void ReadingsForm::setbrew(const ReadingsBrew& brew)
 {
     brew_ = brew;
+    hasbrew_ = true;
     setWindowTitle(tr("Fermentation readings: %1").arg(brew.title));
     reload();
 }
@@ -178,7 +179,8 @@ void ReadingsForm::setlook(const ReadingsLook& look, int stabledays)
 {
     model_->setlook(look);
     stabledays_ = stabledays;
-    reload();
+    if (hasbrew_) // else the brew's readings are read once it is set
+        reload();
 }
 
 void ReadingsForm::reload()
@@ -186,6 +188,12 @@ void ReadingsForm::reload()
     model_->setreadings(document_.readings(brew_.key));
     for (int column = ReadingsModel::timecolumn; column < ReadingsModel::notecolumn; ++column)
         readingsgrid->resizeColumnToContents(column);
+    drawchart();
+    showfigures();
+}
+
+void ReadingsForm::drawchart()
+{
     ChartMarks marks;
     if (brew_.origgrav > 0 && brew_.down) {
         marks.og = brew_.origgrav / 1000.0;
@@ -193,8 +201,8 @@ void ReadingsForm::reload()
     }
     if (brew_.finalgrav > 0)
         marks.fg = brew_.finalgrav / 1000.0;
-    chart->setreadings(model_->readings(), marks, *model_, isdark(this));
-    showfigures();
+    dark_ = isdark(this);
+    chart->setreadings(model_->readings(), marks, *model_, dark_);
 }
 
 void ReadingsForm::showfigures()
@@ -285,7 +293,9 @@ bool ReadingsForm::savechart(const QString& path)
 
 void ReadingsForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::PaletteChange && model_)
-        reload();
+    // The chart's colours follow light and dark; the first showing brings a
+    // palette change that changes neither.
+    if (event->type() == QEvent::PaletteChange && model_ && isdark(this) != dark_)
+        drawchart();
     QMainWindow::changeEvent(event);
 }

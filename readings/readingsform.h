@@ -75,6 +75,7 @@ protected:
 private:
     void createcontrols();
     void createmenus();
+    void drawchart();
     void showfigures();
     void documentchanged(const BrewKey& brew);
 
@@ -84,6 +85,8 @@ private:
     const Clock& clock_;
     ReadingsModel* model_ = nullptr;
     ReadingsBrew brew_;
+    bool hasbrew_ = false;
+    bool dark_ = false; // the chart's colours are the dark ones
     int stabledays_ = 3;
     double stablegravity_ = 0;
 };

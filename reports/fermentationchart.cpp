@@ -7,34 +7,11 @@
 #include "base/calendar.h"
 #include "base/codepage.h"
 #include "base/formatsettings.h"
+#include "base/thinline.h"
 #include "readings/fermentation.h"
 #include "records/tbaccrec.h"
 #include "reports/reportcontext.h"
-
-std::vector<SvgPoint> thinned(const std::vector<SvgPoint>& points)
-{
-    std::vector<SvgPoint> out;
-    std::size_t at = 0;
-    while (at < points.size()) {
-        const double column = std::floor(points[at].x);
-        std::size_t end = at + 1;
-        std::size_t low = at;
-        std::size_t high = at;
-        for (; end < points.size() && std::floor(points[end].x) == column; ++end) {
-            if (points[end].y < points[low].y)
-                low = end;
-            if (points[end].y > points[high].y)
-                high = end;
-        }
-        std::size_t keep[] = { at, low, high, end - 1 };
-        std::sort(std::begin(keep), std::end(keep));
-        for (std::size_t k = 0; k < 4; ++k)
-            if (k == 0 || keep[k] != keep[k - 1])
-                out.push_back(points[keep[k]]);
-        at = end;
-    }
-    return out;
-}
+#include "reports/svgwriter.h"
 
 namespace {
 
@@ -124,6 +101,13 @@ Scale timescale(double first, double last, double from, double to)
     while (s.step * perday < 80)
         s.step *= 2;
     return s;
+}
+
+// A line as drawn: a few points a pixel column.
+std::vector<SvgPoint> thinned(const std::vector<SvgPoint>& points)
+{
+    return thinline(
+        points, [](const SvgPoint& p) { return p.x; }, [](const SvgPoint& p) { return p.y; });
 }
 
 bool plausible(double gravity)

@@ -10,14 +10,8 @@
 #include <vector>
 
 #include "reports/fermentationsection.h"
-#include "reports/svgwriter.h"
 
 // The picture's lines. `daily` are the places of the table's readings.
 // REQUIRES: readings not empty, in the order they were taken.
 std::vector<std::string> fermentationchart(const tbaccrec& rec, const std::vector<ReportReading>& readings,
     const std::vector<std::size_t>& daily, const ReportContext& ctx);
-
-// The points of a line as drawn: of each run of points in one pixel column,
-// the first, the lowest, the highest and the last, in their order. A line of
-// 20,000 readings keeps its look with a few points a column.
-std::vector<SvgPoint> thinned(const std::vector<SvgPoint>& points);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QUndoStack>
+#include <QtCharts/QLineSeries>
 
 #include <fstream>
 
@@ -142,6 +143,39 @@ TEST_F(ReadingsWindowTest, AStableFermentationGivesItsFinalGravity)
         EXPECT_TRUE(window->savechart(path));
         EXPECT_GT(QFileInfo(path).size(), 1000);
     }
+}
+
+TEST_F(ReadingsWindowTest, ALongLogIsDrawnFromAFewPointsAColumnInTheWindowsColours)
+{
+    auto store = openreadingstore(database(), 0).store;
+    std::vector<Reading> readings;
+    const UtcSeconds down = utcofdaycount(encodedate(2025, 1, 1) + 0.75);
+    for (int m = 0; m < 6000; ++m)
+        readings.push_back({ newreadingid(down + m * 60), { 12, "2025-01-01" }, down + m * 60,
+            1.050 - m * 0.000005 + (m % 2) * 0.0004, 19.0, "iSpindel001", "" });
+    std::size_t added = 0;
+    ASSERT_TRUE(store->addall(readings, added).ok());
+    start();
+    ReadingsForm* window = openreadings();
+    auto* gravity = qobject_cast<QLineSeries*>(window->chart->chart()->series().value(0));
+    ASSERT_TRUE(gravity);
+    EXPECT_LE(gravity->count(), 4000) << "of 6,000 readings";
+    EXPECT_EQ(gravity->at(0).x(), down * 1000.0);
+    EXPECT_EQ(gravity->at(gravity->count() - 1).x(), (down + 5999 * 60) * 1000.0);
+    double lowest = 2;
+    for (int i = 0; i < gravity->count(); ++i)
+        lowest = std::min(lowest, gravity->at(i).y());
+    EXPECT_DOUBLE_EQ(lowest, readings[5998].gravity) << "the line's lowest point stays";
+    window->chart->showreadingnear(readings[3001].taken);
+    EXPECT_TRUE(window->chart->hovertext().contains("Gravity 1.0354"))
+        << window->chart->hovertext().toStdString();
+
+    EXPECT_EQ(window->chart->chart()->theme(), QChart::ChartThemeLight);
+    QPalette dark = window->palette();
+    dark.setColor(QPalette::Base, Qt::black);
+    window->setPalette(dark);
+    EXPECT_EQ(window->chart->chart()->theme(), QChart::ChartThemeDark);
+    EXPECT_EQ(window->model().rowCount(), 6000);
 }
 
 TEST_F(ReadingsWindowTest, ABrewEditedToAnotherDateDownTakesItsReadings)

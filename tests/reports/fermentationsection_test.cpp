@@ -5,7 +5,6 @@
 
 #include "reportfixture.h"
 #include "reports/detailsreport.h"
-#include "reports/fermentationchart.h"
 #include "reports/fermentationsection.h"
 #include "reports/svgwriter.h"
 #include "tests/support/commadecimal.h"
@@ -152,32 +151,4 @@ TEST(SvgText, IsEscapedAndPlainAscii)
     };
     for (const Case& c : cases)
         EXPECT_EQ(svgtext(c.text), c.svg) << c.text;
-}
-
-TEST(SvgChart, ALineKeepsAFewPointsAPixelColumn)
-{
-    struct Case {
-        const char* what;
-        std::vector<SvgPoint> points;
-        std::vector<std::pair<double, double>> kept;
-    };
-    const std::vector<Case> cases = {
-        { "one point", { { 1.5, 2 } }, { { 1.5, 2 } } },
-        { "one a column", { { 1.2, 5 }, { 2.2, 6 }, { 3.2, 4 } }, { { 1.2, 5 }, { 2.2, 6 }, { 3.2, 4 } } },
-        { "first, lowest, highest, last in order",
-            { { 1.0, 5 }, { 1.1, 9 }, { 1.2, 7 }, { 1.3, 1 }, { 1.4, 6 }, { 2.0, 3 } },
-            { { 1.0, 5 }, { 1.1, 9 }, { 1.3, 1 }, { 1.4, 6 }, { 2.0, 3 } } },
-        { "the first is the lowest", { { 1.0, 1 }, { 1.5, 3 }, { 1.9, 2 } },
-            { { 1.0, 1 }, { 1.5, 3 }, { 1.9, 2 } } },
-    };
-    for (const Case& c : cases) {
-        std::vector<std::pair<double, double>> kept;
-        for (const SvgPoint& p : thinned(c.points))
-            kept.emplace_back(p.x, p.y);
-        EXPECT_EQ(kept, c.kept) << c.what;
-    }
-    std::vector<SvgPoint> dense;
-    for (int i = 0; i < 20000; ++i)
-        dense.push_back({ 70 + i * 546.0 / 20000, 100.0 + i % 7 });
-    EXPECT_LE(thinned(dense).size(), 4u * 547);
 }
