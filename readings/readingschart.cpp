@@ -10,6 +10,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/thinline.h"
 #include "readings/fermentation.h"
@@ -135,7 +136,8 @@ void ReadingsChart::setreadings(
     // round: spread one around them first.
     for (const auto& [axis, spread] : { std::pair { left, plato ? 0.5 : 0.002 }, std::pair { right, 1.0 } }) {
         if (axis->max() - axis->min() < 1e-9)
-            axis->setRange(axis->min() - spread, axis->max() + spread);
+            axis->setRange(std::floor(axis->min() / spread) * spread - spread,
+                std::ceil(axis->max() / spread) * spread + spread);
         axis->applyNiceNumbers();
     }
     connect(gravity, &QLineSeries::hovered, this, &ReadingsChart::hovered);
