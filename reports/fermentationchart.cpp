@@ -10,6 +10,7 @@
 #include "base/thinline.h"
 #include "readings/fermentation.h"
 #include "records/tbaccrec.h"
+#include "reports/chartscale.h"
 #include "reports/reportcontext.h"
 #include "reports/svgwriter.h"
 
@@ -36,72 +37,6 @@ constexpr std::string_view temperaturelabel = R"(fill="#c0392b")";
 // readings into a line.
 constexpr double lowestmark = 0.980;
 constexpr double highestmark = 1.200;
-
-// Values from `low` to `high` drawn from pixel `from` to pixel `to`, with a
-// tick every `step`.
-struct Scale {
-    double low = 0;
-    double high = 1;
-    double from = 0;
-    double to = 1;
-    double step = 1;
-    int decimals = 0;
-
-    double at(double value) const { return from + (value - low) / (high - low) * (to - from); }
-    int ticks() const { return static_cast<int>(std::floor((high - low) / step + 1e-6)); }
-    double tick(int i) const { return low + i * step; }
-};
-
-// 1, 2 or 5 times a power of ten, cutting `span` into about five parts; no
-// finer than `least`.
-double roundstep(double span, double least)
-{
-    const double rough = span / 5;
-    if (!(rough > least))
-        return least;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double m : { 1.0, 2.0, 5.0 })
-        if (m * power >= rough * (1 - 1e-9))
-            return m * power;
-    return 10 * power;
-}
-
-// A scale over the values from `lo` to `hi`, its ends on ticks.
-Scale valuescale(double lo, double hi, double from, double to, double least, int mindecimals)
-{
-    Scale s;
-    s.from = from;
-    s.to = to;
-    s.step = roundstep(hi - lo, least);
-    s.low = std::floor(lo / s.step + 1e-6) * s.step;
-    s.high = std::ceil(hi / s.step - 1e-6) * s.step;
-    if (s.high - s.low < s.step / 2) {
-        s.low -= s.step;
-        s.high += s.step;
-    }
-    s.decimals = std::max(mindecimals, static_cast<int>(std::ceil(-std::log10(s.step) - 1e-9)));
-    return s;
-}
-
-// Whole days, from the day of the first moment to the end of the last one's,
-// with a labelled tick every day or every few days, so that the dates do not
-// run into each other.
-Scale timescale(double first, double last, double from, double to)
-{
-    Scale s;
-    s.from = from;
-    s.to = to;
-    s.low = std::floor(first);
-    s.high = std::max(std::ceil(last), s.low + 1);
-    const double perday = (to - from) / (s.high - s.low);
-    s.step = 1;
-    for (double days : { 2.0, 3.0, 4.0, 7.0, 14.0 })
-        if (s.step * perday < 80)
-            s.step = days;
-    while (s.step * perday < 80)
-        s.step *= 2;
-    return s;
-}
 
 // A line as drawn: a few points a pixel column.
 std::vector<SvgPoint> thinned(const std::vector<SvgPoint>& points)

@@ -7,6 +7,7 @@ list(APPEND MALVORA_CORE_SOURCES
   reports/brewsreport.cpp
   reports/detailsreport.cpp
   reports/svgwriter.cpp
+  reports/chartscale.cpp
   reports/fermentationchart.cpp
   reports/fermentationsection.cpp
   reports/tastingsheet.cpp
