@@ -82,28 +82,26 @@ void SvgWriter::close(std::string& element, std::string_view tip, std::string_vi
     element += '>';
 }
 
-void SvgWriter::rect(double x, double y, double width, double height, std::string_view paint)
+void SvgWriter::shape(std::string_view name,
+    std::initializer_list<std::pair<std::string_view, double>> attributes, std::string_view paint,
+    std::string_view tip)
 {
-    std::string& e = start("rect");
-    appendattribute(e, "x", x);
-    appendattribute(e, "y", y);
-    appendattribute(e, "width", width);
-    appendattribute(e, "height", height);
+    std::string& e = start(name);
+    for (const auto& [attribute, value] : attributes)
+        appendattribute(e, attribute, value);
     e += ' ';
     e += paint;
-    close(e, {}, "rect");
+    close(e, tip, name);
+}
+
+void SvgWriter::rect(double x, double y, double width, double height, std::string_view paint)
+{
+    shape("rect", { { "x", x }, { "y", y }, { "width", width }, { "height", height } }, paint, {});
 }
 
 void SvgWriter::line(SvgPoint from, SvgPoint to, std::string_view paint, std::string_view tip)
 {
-    std::string& e = start("line");
-    appendattribute(e, "x1", from.x);
-    appendattribute(e, "y1", from.y);
-    appendattribute(e, "x2", to.x);
-    appendattribute(e, "y2", to.y);
-    e += ' ';
-    e += paint;
-    close(e, tip, "line");
+    shape("line", { { "x1", from.x }, { "y1", from.y }, { "x2", to.x }, { "y2", to.y } }, paint, tip);
 }
 
 void SvgWriter::polyline(const std::vector<SvgPoint>& points, std::string_view paint)
@@ -124,13 +122,7 @@ void SvgWriter::polyline(const std::vector<SvgPoint>& points, std::string_view p
 
 void SvgWriter::circle(SvgPoint centre, double radius, std::string_view paint, std::string_view tip)
 {
-    std::string& e = start("circle");
-    appendattribute(e, "cx", centre.x);
-    appendattribute(e, "cy", centre.y);
-    appendattribute(e, "r", radius);
-    e += ' ';
-    e += paint;
-    close(e, tip, "circle");
+    shape("circle", { { "cx", centre.x }, { "cy", centre.y }, { "r", radius } }, paint, tip);
 }
 
 void SvgWriter::text(SvgPoint at, std::string_view text, Anchor anchor, std::string_view paint, bool upright)

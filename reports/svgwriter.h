@@ -5,8 +5,10 @@
 // reads the same in the page's single-byte encoding, as HTML and as XML.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct SvgPoint {
@@ -38,6 +40,9 @@ public:
 
 private:
     std::string& start(std::string_view element);
+    // An element of numbers only, as rect, line and circle are.
+    void shape(std::string_view name, std::initializer_list<std::pair<std::string_view, double>> attributes,
+        std::string_view paint, std::string_view tip);
     void close(std::string& element, std::string_view tip, std::string_view name);
 
     std::vector<std::string> lines_;
