@@ -100,7 +100,6 @@ private:
     }
 
     double shown(double gravity) const { return ctx_.PlatoGravity ? platoofgravity(gravity) : gravity; }
-    double shownheat(double celsius) const { return ctx_.MetricUnits ? celsius : celsius * 9.0 / 5.0 + 32.0; }
     std::string heatunit() const { return ctx_.MetricUnits ? "\u00b0C" : "\u00b0F"; }
     std::string gravitytext(double gravity) const
     {
@@ -127,8 +126,8 @@ private:
             low = std::min(low, shown(r.gravity));
             high = std::max(high, shown(r.gravity));
             if (r.temperature) {
-                coolest = std::min(coolest, shownheat(*r.temperature));
-                warmest = std::max(warmest, shownheat(*r.temperature));
+                coolest = std::min(coolest, shownheat(*r.temperature, ctx_));
+                warmest = std::max(warmest, shownheat(*r.temperature, ctx_));
             }
         }
         for (const std::optional<double>& mark : { og_, fg_ })
@@ -184,7 +183,7 @@ private:
         for (const ReportReading& r : readings_) {
             gravity.push_back(gravityat(r));
             if (r.temperature)
-                heat.push_back({ time_.at(r.local), temperature_.at(shownheat(*r.temperature)) });
+                heat.push_back({ time_.at(r.local), temperature_.at(shownheat(*r.temperature, ctx_)) });
         }
         if (!heat.empty())
             svg_.polyline(thinned(heat), temperaturepaint);
@@ -211,7 +210,7 @@ private:
         std::string text = formatdate(r.local, ctx_.fs) + " " + formattime(r.local, ctx_.fs) + ": "
             + gravitytext(r.gravity);
         if (r.temperature)
-            text += ", " + formatfixed(shownheat(*r.temperature), 1, ctx_.fs) + " " + heatunit();
+            text += ", " + formatfixed(shownheat(*r.temperature, ctx_), 1, ctx_.fs) + " " + heatunit();
         if (!r.note.empty())
             text += ", " + r.note;
         return text;

@@ -24,6 +24,11 @@ std::vector<std::size_t> lastofeachday(const std::vector<ReportReading>& reading
     return daily;
 }
 
+double shownheat(double celsius, const ReportContext& ctx)
+{
+    return ctx.MetricUnits ? celsius : celsius * 9.0 / 5.0 + 32.0;
+}
+
 namespace {
 
 class FermentationTable {
@@ -79,7 +84,7 @@ private:
     {
         if (!celsius)
             return " ";
-        return fixedtext(ctx_.MetricUnits ? *celsius : *celsius * 9.0 / 5.0 + 32.0, 1, ctx_);
+        return fixedtext(shownheat(*celsius, ctx_), 1, ctx_);
     }
 
     ReportLines& out_;

@@ -27,6 +27,9 @@ struct ReportReading {
 // `readings`. REQUIRES: readings in the order they were taken.
 std::vector<std::size_t> lastofeachday(const std::vector<ReportReading>& readings);
 
+// A reading's temperature (degrees Celsius) in the unit the report shows.
+double shownheat(double celsius, const ReportContext& ctx);
+
 // The section's lines: a heading, the chart, then the table. Gravities are in
 // degrees Plato when the context says so, temperatures in degrees Fahrenheit
 // when it is not metric. Writes nothing when there are no readings.
