@@ -27,8 +27,8 @@
 #include "base/formatsettings.h"
 #include "mainform/maincommands.h"
 #include "mainform/settings.h"
-#include "records/datafile.h"
 #include "platform/startpaths.h"
+#include "records/datafile.h"
 #include "records/recordlist.h"
 #include "undo/brewcommands.h"
 

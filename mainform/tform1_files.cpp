@@ -95,8 +95,7 @@ void TForm1::FormDestroy()
 // A file that cannot be read leaves the example listed.
 void TForm1::loadfile()
 {
-    const Status loaded
-        = brewlog_->takeloaded(startload_.valid() ? startload_.get() : brewlog_->readfile());
+    const Status loaded = brewlog_->takeloaded(startload_.valid() ? startload_.get() : brewlog_->readfile());
     if (!loaded.isok()) {
         showstatus(loaded);
         return;
