@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "base/formatsettings.h"
+#include "cellar/cellarreadings.h"
 #include "mainform/brewrows.h"
 #include "platform/qtext.h"
 
@@ -46,6 +47,40 @@ void CellarModel::setentries(std::vector<CellarEntry> entries)
     beginResetModel();
     entries_ = std::move(entries);
     endResetModel();
+}
+
+void CellarModel::rearrange(std::vector<CellarEntry> entries)
+{
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    std::vector<BrewId> brews;
+    brews.reserve(std::size_t(before.size()));
+    for (const QModelIndex& index : before)
+        brews.push_back(entries_[std::size_t(index.row())].id);
+    entries_ = std::move(entries);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const int row = rowof(brews[std::size_t(i)]);
+        after.append(row < 0 ? QModelIndex() : index(row, before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+void CellarModel::setreadinglook(int stabledays, bool plato)
+{
+    stabledays_ = stabledays;
+    plato_ = plato;
+    if (!entries_.empty())
+        emit dataChanged(index(0, gravitycol), index(rowCount() - 1, dayscol));
+}
+
+void CellarModel::setnow(UtcSeconds now)
+{
+    now_ = now;
+    if (!entries_.empty())
+        emit dataChanged(index(0, gravitycol), index(rowCount() - 1, gravitycol));
 }
 
 int CellarModel::rowof(BrewId id) const
@@ -124,8 +159,10 @@ QString CellarModel::celltext(const CellarEntry& entry, int column) const
         return datetext(rec.maxub, fs_);
     case alccol:
         return isnotgiven(rec.alc) ? QString() : toqs(formatfixed(rec.alc, 1, fs_));
+    case gravitycol:
+        return entry.readings ? toqs(cellargravitytext(*entry.readings, now_, plato_)) : QString();
     case dayscol:
-        return toqs(cellardaystext(entry));
+        return toqs(cellardaystext(entry, stabledays_, plato_));
     default:
         return {};
     }
@@ -136,6 +173,6 @@ QVariant CellarModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const headings[columncount]
-        = { "Status", "Brew No.", "Name", "Bottled", "Min use by", "Max use by", "Alc %", "Days" };
+        = { "Status", "Brew No.", "Name", "Bottled", "Min use by", "Max use by", "Alc %", "Gravity", "Days" };
     return section >= 0 && section < columncount ? tr(headings[section]) : QVariant();
 }

@@ -7,7 +7,6 @@
 
 namespace {
 
-// The day a date falls on, as the calendar shows it.
 // The date that orders a brew within its state.
 TDateTime sortdate(const CellarEntry& entry)
 {
@@ -87,12 +86,22 @@ std::vector<CellarEntry> cellarentries(const RecordList& list, TDateTime today)
             entry.id = brew.id();
             entries.push_back(entry);
         }
-    std::stable_sort(entries.begin(), entries.end(), [](const CellarEntry& a, const CellarEntry& b) {
+    sortcellarentries(entries);
+    return entries;
+}
+
+void sortcellarentries(std::vector<CellarEntry>& entries)
+{
+    const auto stable = [](const CellarEntry& entry) {
+        return entry.readings && entry.readings->verdict.kind == Verdict::stable;
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&](const CellarEntry& a, const CellarEntry& b) {
         if (a.state != b.state)
             return a.state < b.state;
+        if (stable(a) != stable(b))
+            return stable(a);
         return sortdate(a) < sortdate(b);
     });
-    return entries;
 }
 
 std::string cellarstatename(CellarState state)

@@ -81,7 +81,7 @@ TEST_F(CellarTabTest, RowsShowEachBrewInUrgencyOrder)
     EXPECT_EQ(cell(1, 5), QString::fromStdString(formatdate(today + 280, fs)));
     EXPECT_EQ(cell(1, 6), "5,3");
     EXPECT_EQ(cell(3, 3), "");
-    EXPECT_EQ(column(7),
+    EXPECT_EQ(column(CellarModel::dayscol),
         (QStringList { "20 days past", "best within 280 days", "ready in 10 days",
             "In the fermenter, day 6 (planned: primary 7 days)" }));
     EXPECT_EQ(tab.summary().ready, 1);
