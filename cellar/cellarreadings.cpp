@@ -1,5 +1,6 @@
 #include "cellar/cellarreadings.h"
 
+#include <algorithm>
 #include <map>
 
 #include "receiver/receiverstatus.h"
@@ -19,18 +20,19 @@ void setcellarreadings(std::vector<CellarEntry>& entries, const std::vector<Brew
     std::map<BrewKey, const std::vector<GravityPoint>*> of;
     for (std::size_t i = 0; i < brews.size() && i < gravities.size(); ++i)
         of.emplace(brews[i], &gravities[i]);
-    for (CellarEntry& entry : entries) {
-        if (entry.state != CellarState::fermenting)
-            continue;
-        const auto found = of.find(brewkeyof(*entry.rec));
+    // Only fermenting brews have readings, and they come last.
+    const auto fermenting = std::partition_point(entries.begin(), entries.end(),
+        [](const CellarEntry& entry) { return entry.state != CellarState::fermenting; });
+    for (auto entry = fermenting; entry != entries.end(); ++entry) {
+        const auto found = of.find(brewkeyof(*entry->rec));
         if (found == of.end())
             continue;
         const std::vector<GravityPoint>& points = *found->second;
-        entry.readings.reset();
+        entry->readings.reset();
         if (!points.empty())
-            entry.readings = CellarReadings { points.back(), fermentationverdict(points, days) };
+            entry->readings = CellarReadings { points.back(), fermentationverdict(points, days) };
     }
-    sortcellarentries(entries);
+    std::stable_sort(fermenting, entries.end(), cellarorder);
 }
 
 std::string cellargravitytext(const CellarReadings& readings, UtcSeconds now, bool plato)

@@ -13,10 +13,11 @@
 std::vector<BrewKey> fermentingkeys(const std::vector<CellarEntry>& entries);
 
 // Gives the entries of `brews` what their gravities say, and puts the
-// entries in order again (stable brews first among the fermenting ones).
-// `gravities[i]` holds the gravities of the `days` days up to the latest
-// reading of `brews[i]`, oldest first, and is empty when it has none. Entries
-// of other brews keep the readings they had.
+// fermenting entries in order again (stable brews first). `gravities[i]`
+// holds the gravities of the `days` days up to the latest reading of
+// `brews[i]`, oldest first, and is empty when it has none. Entries of other
+// brews keep the readings they had. REQUIRES: entries in cellar order, as
+// cellarentries gives them.
 void setcellarreadings(std::vector<CellarEntry>& entries, const std::vector<BrewKey>& brews,
     const std::vector<std::vector<GravityPoint>>& gravities, int days);
 

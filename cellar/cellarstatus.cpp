@@ -86,22 +86,19 @@ std::vector<CellarEntry> cellarentries(const RecordList& list, TDateTime today)
             entry.id = brew.id();
             entries.push_back(entry);
         }
-    sortcellarentries(entries);
+    std::stable_sort(entries.begin(), entries.end(), cellarorder);
     return entries;
 }
 
-void sortcellarentries(std::vector<CellarEntry>& entries)
+bool cellarorder(const CellarEntry& a, const CellarEntry& b)
 {
-    const auto stable = [](const CellarEntry& entry) {
-        return entry.readings && entry.readings->verdict.kind == Verdict::stable;
-    };
-    std::stable_sort(entries.begin(), entries.end(), [&](const CellarEntry& a, const CellarEntry& b) {
-        if (a.state != b.state)
-            return a.state < b.state;
-        if (stable(a) != stable(b))
-            return stable(a);
-        return sortdate(a) < sortdate(b);
-    });
+    if (a.state != b.state)
+        return a.state < b.state;
+    const bool astable = a.readings && a.readings->verdict.kind == Verdict::stable;
+    const bool bstable = b.readings && b.readings->verdict.kind == Verdict::stable;
+    if (astable != bstable)
+        return astable;
+    return sortdate(a) < sortdate(b);
 }
 
 std::string cellarstatename(CellarState state)

@@ -51,9 +51,9 @@ bool cellarstatus(const tbaccrec& rec, TDateTime today, CellarEntry& entry);
 // first), fermenting (stable ones first, then longest in the fermenter
 // first); ties by list order.
 std::vector<CellarEntry> cellarentries(const RecordList& list, TDateTime today);
-// Puts entries in that order again after their readings changed. Entries
-// that tie keep their order, so ties stay in list order.
-void sortcellarentries(std::vector<CellarEntry>& entries);
+// True when `a` comes before `b` in that order; false for a tie, which a
+// stable sort leaves in list order.
+bool cellarorder(const CellarEntry& a, const CellarEntry& b);
 
 // The status column: "Past its best", "Ready", "Conditioning", "Bottled",
 // "Fermenting".
