@@ -97,7 +97,7 @@ void CellarModel::setdark(bool dark)
         return;
     dark_ = dark;
     if (!entries_.empty())
-        emit dataChanged(index(0, statuscol), index(rowCount() - 1, statuscol), { Qt::ForegroundRole });
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columncount - 1), { Qt::ForegroundRole });
 }
 
 int CellarModel::rowCount(const QModelIndex& parent) const
@@ -119,12 +119,19 @@ QVariant CellarModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return celltext(entry, index.column());
     case Qt::ToolTipRole:
-        // The columns whose text may be cut short.
+        // The columns whose text may be cut short; the gravity's verdict.
         if (index.column() == namecol || index.column() == dayscol)
             return celltext(entry, index.column());
+        if (index.column() == gravitycol && entry.readings)
+            return toqs(verdicttext(entry.readings->verdict, stabledays_, plato_));
         return {};
     case Qt::ForegroundRole:
-        return index.column() == statuscol ? statecolour(entry.state, dark_) : QVariant();
+        if (index.column() == statuscol)
+            return statecolour(entry.state, dark_);
+        // A brew ready to bottle stands out among those in the fermenter.
+        if (index.column() == gravitycol && entry.readings && entry.readings->verdict.kind == Verdict::stable)
+            return statecolour(CellarState::ready, dark_);
+        return {};
     case Qt::FontRole:
         if (index.column() == statuscol) {
             QFont bold;
@@ -173,6 +180,6 @@ QVariant CellarModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const headings[columncount]
-        = { "Status", "Brew No.", "Name", "Bottled", "Min use by", "Max use by", "Alc %", "Gravity", "Days" };
+        = { "Status", "Brew No.", "Name", "Gravity", "Bottled", "Min use by", "Max use by", "Alc %", "Days" };
     return section >= 0 && section < columncount ? tr(headings[section]) : QVariant();
 }

@@ -17,11 +17,11 @@ public:
         statuscol,
         numcol,
         namecol,
+        gravitycol,
         bottledcol,
         minubcol,
         maxubcol,
         alccol,
-        gravitycol,
         dayscol,
         columncount
     };

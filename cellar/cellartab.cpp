@@ -259,12 +259,31 @@ void CellarTab::sizecolumns()
     const int widest = cellargrid->fontMetrics().averageCharWidth() * 22;
     if (cellargrid->columnWidth(CellarModel::namecol) > widest)
         cellargrid->setColumnWidth(CellarModel::namecol, widest);
+    dayswidth_ = cellargrid->columnWidth(CellarModel::dayscol);
+    fitdayscolumn();
+}
+
+// The days column, the last, takes the room the others leave: a long text (a
+// verdict before the days in the fermenter) ends in an ellipsis, whole in its
+// tool tip, rather than running out of sight. It keeps about 24 characters
+// when the window is too narrow for that, and the list scrolls sideways.
+void CellarTab::fitdayscolumn()
+{
+    int others = 0;
+    for (int column = 0; column < CellarModel::dayscol; ++column)
+        if (!cellargrid->isColumnHidden(column))
+            others += cellargrid->columnWidth(column);
+    const int room = cellargrid->viewport()->width() - others;
+    const int least = cellargrid->fontMetrics().averageCharWidth() * 24;
+    cellargrid->setColumnWidth(CellarModel::dayscol, std::min(dayswidth_, std::max(room, least)));
 }
 
 bool CellarTab::eventFilter(QObject* watched, QEvent* event)
 {
     const bool press
         = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == cellargrid->viewport() && event->type() == QEvent::Resize)
+        fitdayscolumn();
     if (watched == cellargrid->viewport() && press) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (!cellargrid->indexAt(click->position().toPoint()).isValid()) {

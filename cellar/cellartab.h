@@ -86,6 +86,7 @@ private:
     std::vector<CellarEntry> shownentries() const;
     void showentries();
     void sizecolumns();
+    void fitdayscolumn();
     void writefiltercaptions();
     void followpalette();
 
@@ -96,6 +97,7 @@ private:
     std::function<ReadingLook()> look_;
     bool readingsstale_ = false; // readings changed while the tab was hidden
     QTimer* agetimer_ = nullptr;
+    int dayswidth_ = 0; // the days column's width for its widest text
     std::vector<CellarEntry> all_;
     CellarSummary summary_;
 };

@@ -77,10 +77,10 @@ TEST_F(CellarTabTest, RowsShowEachBrewInUrgencyOrder)
     EXPECT_EQ(column(0), (QStringList { "Past its best", "Ready", "Conditioning", "Fermenting" }));
     EXPECT_EQ(column(1), (QStringList { "2", "3", "1", "4" }));
     EXPECT_EQ(column(2), (QStringList { "Old", "Ready", "Conditioning", "Coopers Lager" }));
-    EXPECT_EQ(cell(1, 3), QString::fromStdString(formatdate(today - 100, fs)));
-    EXPECT_EQ(cell(1, 5), QString::fromStdString(formatdate(today + 280, fs)));
-    EXPECT_EQ(cell(1, 6), "5,3");
-    EXPECT_EQ(cell(3, 3), "");
+    EXPECT_EQ(cell(1, CellarModel::bottledcol), QString::fromStdString(formatdate(today - 100, fs)));
+    EXPECT_EQ(cell(1, CellarModel::maxubcol), QString::fromStdString(formatdate(today + 280, fs)));
+    EXPECT_EQ(cell(1, CellarModel::alccol), "5,3");
+    EXPECT_EQ(cell(3, CellarModel::bottledcol), "");
     EXPECT_EQ(column(CellarModel::dayscol),
         (QStringList { "20 days past", "best within 280 days", "ready in 10 days",
             "In the fermenter, day 6 (planned: primary 7 days)" }));
