@@ -92,6 +92,13 @@ TEST_F(CellarReadingsTest, StableBrewsFirstAndRowsFollowNewReadings)
             "day 14",
             "43 |  | In the fermenter, day 8" }));
 
+    const QAbstractItemModel* rows = cellargrid()->model();
+    EXPECT_EQ(rows->index(40, CellarModel::gravitycol).data(Qt::ToolTipRole).toString(),
+        "Stable at 1.010 for 3 days: ready to bottle");
+    EXPECT_TRUE(rows->index(40, CellarModel::gravitycol).data(Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(rows->index(41, CellarModel::gravitycol).data(Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(cellargrid()->isColumnHidden(CellarModel::gravitycol));
+
     // Scrolled down with brew 42 selected, a reading for brew 43 is added
     // through the document, then one for 42 arrives from a receiver running
     // on its own: the rows follow, the selection follows its brew, and the
