@@ -108,7 +108,7 @@ void CellarTab::watchreadings(ReadingsDocument& readings, std::function<ReadingL
 
 void CellarTab::reloadreadings()
 {
-    if (readreadings(fermentingkeys(all_)))
+    if (readreadings(nullptr))
         showreadings();
 }
 
@@ -118,7 +118,7 @@ void CellarTab::readingschanged(const BrewKey& brew)
         return entry.state == CellarState::fermenting && entry.rec->num == brew.num
             && brewkeyof(*entry.rec) == brew;
     });
-    if (listed && readreadings({ brew }))
+    if (listed && readreadings(&brew))
         showreadings();
 }
 
@@ -130,7 +130,7 @@ void CellarTab::showreadings()
     sizecolumns();
 }
 
-bool CellarTab::readreadings(const std::vector<BrewKey>& brews)
+bool CellarTab::readreadings(const BrewKey* only)
 {
     if (!readings_)
         return false;
@@ -143,6 +143,7 @@ bool CellarTab::readreadings(const std::vector<BrewKey>& brews)
     model_->setreadinglook(look.stabledays, look.plato);
     if (today_)
         model_->setnow(utcofdaycount(today_()));
+    const std::vector<BrewKey> brews = only ? std::vector<BrewKey> { *only } : fermentingkeys(all_);
     if (!brews.empty())
         setcellarreadings(all_, brews, readings_->recentgravities(brews, look.stabledays), look.stabledays);
     return true;
@@ -173,7 +174,7 @@ void CellarTab::fill(const RecordList& list, TDateTime today)
     const BrewId selected = selectedbrew();
     all_ = cellarentries(list, today);
     model_->setnow(utcofdaycount(today));
-    readreadings(fermentingkeys(all_));
+    readreadings(nullptr);
     summary_ = cellarsummary(all_);
     writefiltercaptions();
     showentries();

@@ -78,9 +78,10 @@ protected:
 
 private:
     void readingschanged(const BrewKey& brew);
-    // Gives the entries of these brews their readings and sorts the entries
-    // again; false when they wait until the tab is shown.
-    bool readreadings(const std::vector<BrewKey>& brews);
+    // Gives the entries of one brew (of every fermenting one when null)
+    // their readings and sorts the entries again; false when they wait until
+    // the tab is shown.
+    bool readreadings(const BrewKey* only);
     void showreadings();
     void showages();
     std::vector<CellarEntry> shownentries() const;
