@@ -380,8 +380,9 @@ TEST_P(DamagedReadingsTest, IsFoundAtTheDaysSnapshot)
     store(database(), many);
     damage(database());
     start();
-    if (GetParam())
+    if (GetParam()) {
         ASSERT_NE(document().store(), nullptr) << "only its first pages are read";
+    }
     QSignalSpy followed(&document(), &ReadingsDocument::changedelsewhere);
     form->save();
 
