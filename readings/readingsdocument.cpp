@@ -78,8 +78,9 @@ bool ReadingsDocument::exists() const
     return store_ || std::filesystem::exists(databasename(), code);
 }
 
-// The whole file is read here, once a day at most: a database damaged since
-// it was opened is found before it spoils a snapshot.
+// The whole file is read here, before each snapshot (the day's first save, a
+// restore, a merge): a database damaged since it was opened is found before
+// it spoils a snapshot.
 Status ReadingsDocument::keepcopy(const std::string& target)
 {
     if (!exists())
