@@ -8,7 +8,8 @@
 
 #include <QObject>
 
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "base/formatsettings.h"
 #include "readings/reading.h"
@@ -56,5 +57,12 @@ private:
     const Clock& clock_;
     ReadingsDocument* document_ = nullptr;
     ReadingsForm* form_ = nullptr;
-    std::unordered_map<BrewId, BrewKey> keys_; // each brew's key at the last change
+    // Each brew's batch number and date down at the last change, by id: what
+    // its readings' key is made of, kept without making the key's text.
+    struct KeyParts {
+        BrewId id;
+        std::int32_t num;
+        TDateTime down;
+    };
+    std::vector<KeyParts> keys_;
 };
