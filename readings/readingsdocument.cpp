@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "base/messages.h"
+#include "platform/busycursor.h"
 
 namespace {
 
@@ -85,10 +86,13 @@ Status ReadingsDocument::keepcopy(const std::string& target)
 {
     if (!exists())
         return Status::ok();
+    BusyCursor busy; // the check and the copy read the whole file
     if (store_ && !store_->checkintegrity().ok())
         close(); // opened again below, which keeps it aside
     if (!store_) {
         StoreOpening opening = openreadingstore(databasename(), nowseconds(), IntegrityCheck::full);
+        if (!opening.notice.empty())
+            busy.restore(); // the message is read with the usual cursor
         adopt(opening);
         if (!store_)
             return Status::failed(opening.error);
@@ -107,9 +111,11 @@ bool ReadingsDocument::replacewith(const std::string& source, const std::string&
     ReadingStore* opened = store();
     if (!opened)
         return false;
+    BusyCursor busy; // two copies of the whole database
     StoreStatus status = opened->backupto(keep);
     if (status.ok())
         status = opened->restorefrom(source);
+    busy.restore();
     if (!status.ok()) {
         messages_.showmsg("The fermentation readings could not be restored.", status.error);
         return false;
