@@ -2,6 +2,7 @@
 // database, and File > "Restore from backup...".
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -363,6 +364,37 @@ TEST_F(ReadingsRestoreTest, ReadingsThatCannotBeKeptStopTheRestore)
         << messages.shown[0];
     EXPECT_EQ(numbers(), (std::vector<int> { 1 }));
     EXPECT_EQ(gravities(), (std::vector<double> { 1.050 }));
+}
+
+// Another data file opened has readings of its own: the window's readings
+// and that file's snapshots are those beside it from then on.
+TEST_F(ReadingsRestoreTest, AnotherDataFileOpenedKeepsItsOwnReadings)
+{
+    writedatafile({ brew(1, "Pale") });
+    store(database(), { reading(8, 1.050) });
+    const std::string other = temp.file("other.dat");
+    {
+        RecordList list;
+        createnewrec(list, brew(1, "Other"));
+        ASSERT_TRUE(DataFile(other).save(list, "", false).status.isok());
+    }
+    store(readingsdatabasename(other), { reading(9, 1.020) });
+    start();
+    ASSERT_EQ(document().readings(pale).size(), 1u);
+    onmodal<QFileDialog>([&](QFileDialog& chooser) {
+        chooser.selectFile(QString::fromStdString(other));
+        static_cast<QDialog&>(chooser).accept();
+    });
+    action("OpenDataFile1")->trigger();
+    ASSERT_EQ(form->datafilename(), other);
+    const std::vector<Reading> shown = document().readings(pale);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].gravity, 1.020);
+
+    form->save();
+    const auto snapshots = SnapshotFolder(other).list(clock.now());
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_EQ(gravities(readingsdatabasename(snapshots[0].path), pale), (std::vector<double> { 1.020 }));
 }
 
 // A database damaged since it was last checked is found by the day's
