@@ -90,6 +90,11 @@ ReadingsCommands::ReadingsCommands(
         grid->setContextMenuPolicy(Qt::ActionsContextMenu);
         grid->addAction(c.Editaccount1);
         grid->addAction(Fermentationreadings1);
+        cellar->watchreadings(*document_, [this] {
+            const Settings& settings = window_.settings();
+            return CellarTab::ReadingLook { settings.StableDays, settings.PlatoGravity };
+        });
+        connect(&window, &TForm1::settingschanged, cellar, &CellarTab::reloadreadings);
     }
     Importreadings1 = makeaction(&window, "Importreadings1", tr("Import rea&dings..."));
     const QList<QAction*> file = c.filemenu->actions();

@@ -129,6 +129,7 @@ void ReadingsDocument::close()
     store_.reset();
     seenversion_ = -1;
     failed_ = false;
+    readfailed_ = false;
 }
 
 bool ReadingsDocument::report(const StoreStatus& status)
@@ -146,6 +147,25 @@ std::vector<Reading> ReadingsDocument::readings(const BrewKey& brew)
         if (!status.ok())
             messages_.showmsg("The fermentation readings could not be read.", status.error);
     }
+    return out;
+}
+
+std::vector<std::vector<GravityPoint>> ReadingsDocument::recentgravities(
+    const std::vector<BrewKey>& brews, int days)
+{
+    std::vector<std::vector<GravityPoint>> out(brews.size());
+    if (brews.empty() || !exists())
+        return out;
+    ReadingStore* opened = store();
+    if (!opened)
+        return out;
+    const StoreStatus status = opened->recentgravities(brews, days, out);
+    if (!status.ok()) {
+        if (!readfailed_)
+            messages_.showmsg("The fermentation readings could not be read.", status.error);
+        out.assign(brews.size(), {});
+    }
+    readfailed_ = !status.ok();
     return out;
 }
 
