@@ -18,6 +18,13 @@ std::string makefullname(const std::string& folder, const std::string& name)
     return folder + separator + name;
 }
 
+std::string readingsdatabasename(const std::string& datafilename)
+{
+    std::filesystem::path database = nativepath(datafilename);
+    database.replace_extension();
+    return utf8path(database) + std::string(readingsextension);
+}
+
 bool direxists(const std::string& path)
 {
     if (path.empty())

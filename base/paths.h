@@ -27,6 +27,12 @@ inline constexpr const char* knowfilename = "know.dat";
 // findshippedfile finds it.
 std::string findguide(const std::string& programfile, const std::string& programdir);
 
+// The readings database kept beside a data file, named after it:
+// "malvora.dat" has "malvora.readings.sqlite", and a snapshot
+// "malvora-2026-12-13-093000.dat" has "malvora-2026-12-13-093000.readings.sqlite".
+std::string readingsdatabasename(const std::string& datafilename);
+inline constexpr std::string_view readingsextension = ".readings.sqlite";
+
 // A path split after its last separator ('/'; on Windows '\\' too): the
 // folder keeps its trailing separator. A path without one is all name.
 struct PathParts {

@@ -19,6 +19,13 @@ void BrewLog::setpath(std::string path, FileOps& ops)
     path_ = std::move(path);
     datafile_.emplace(path_, ops);
     snapshots_.emplace(path_, ops);
+    snapshots_->setreadingscopier(readingscopier_);
+}
+
+void BrewLog::setreadingscopier(ReadingsCopier copier)
+{
+    readingscopier_ = std::move(copier);
+    snapshots_->setreadingscopier(readingscopier_);
 }
 
 Status BrewLog::load()
@@ -48,9 +55,15 @@ void BrewLog::setcontents(BrewLogContents contents)
 SaveOutcome BrewLog::save(std::string shoppinglist, const SaveOptions& options)
 {
     SaveOutcome outcome;
-    if (const Status taken = snapshots_->beforesave(options.now, options.snapshotdays); !taken.isok())
+    // Neither a snapshot nor its readings missing stops the save.
+    const SnapshotTaken taken = snapshots_->beforesave(options.now, options.snapshotdays);
+    if (!taken.datafile.isok())
+        outcome.snapshot = Status::failed(
+            "Warning: could not take today's snapshot of the data file", taken.datafile.message());
+    else if (!taken.readings.isok())
         outcome.snapshot
-            = Status::failed("Warning: could not take today's snapshot of the data file", taken.message());
+            = Status::failed("Warning: could not keep the fermentation readings in today's snapshot",
+                taken.readings.message());
     contents_.shoppinglist = std::move(shoppinglist);
     SaveResult saved = datafile_->save(contents_.records, contents_.shoppinglist, options.createbackups);
     for (std::string& notice : saved.notices)
@@ -73,8 +86,13 @@ Status BrewLog::readsnapshot(const std::string& path, BrewLogContents& into) con
 
 Status BrewLog::keepcurrentfile(TDateTime now)
 {
-    if (const Status taken = snapshots_->take(now); !taken.isok())
-        return Status::failed("The current data file could not be kept as a snapshot.", taken.message());
+    const SnapshotTaken taken = snapshots_->take(now);
+    if (!taken.datafile.isok())
+        return Status::failed(
+            "The current data file could not be kept as a snapshot.", taken.datafile.message());
+    if (!taken.readings.isok())
+        return Status::failed(
+            "The current fermentation readings could not be kept as a snapshot.", taken.readings.message());
     return Status::ok();
 }
 

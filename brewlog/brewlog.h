@@ -37,8 +37,9 @@ struct SaveOptions {
 };
 
 // What a save did. `saved` fails when nothing was written; `snapshot` fails
-// when today's snapshot could not be taken; `notices` are what the user
-// should hear besides (a backup not made, an unreadable file kept aside).
+// when today's snapshot, or the readings in it, could not be taken;
+// `notices` are what the user should hear besides (a backup not made, an
+// unreadable file kept aside).
 struct SaveOutcome {
     Status saved = Status::ok();
     Status snapshot = Status::ok();
@@ -68,6 +69,9 @@ public:
     // Runs before every change to the brews (what keeps a copy of them as
     // they were, only when it is needed).
     void setbeforechange(std::function<void()> before) { beforechange_ = std::move(before); }
+    // What copies the readings database into each snapshot taken (the
+    // readings layer, which this document does not link); none keeps none.
+    void setreadingscopier(ReadingsCopier copier);
 
     // Reads the data file. On success its brews and shopping list replace
     // those held; on failure nothing changes and the file is kept under
@@ -90,8 +94,9 @@ public:
     // The brews and the shopping list of a snapshot, read without changing
     // anything; the reason when it cannot be read.
     Status readsnapshot(const std::string& path, BrewLogContents& into) const;
-    // Before a restore: the data file as it is now (after a save of what is
-    // held) kept as a snapshot, whatever the day, without removing any.
+    // Before a restore or a merge: the data file as it is now (after a save
+    // of what is held) and its readings kept as a snapshot, whatever the
+    // day, without removing any. Fails when either could not be kept.
     Status keepcurrentfile(TDateTime now);
     // Puts `contents` in place of the brews and the shopping list held, and
     // leaves what was held in `contents`: a restore, and its undo.
@@ -124,5 +129,6 @@ private:
     BrewLogContents contents_;
     BrewLogObserver* observer_ = nullptr;
     std::function<void()> beforechange_;
+    ReadingsCopier readingscopier_;
     bool modified_ = false;
 };

@@ -68,7 +68,7 @@ TForm1::TForm1(const MainServices& services, QWidget* parent)
     createhistory();
     createsync();
     new InterchangeCommands(*this, messages_, formatsettings_);
-    new ReadingsCommands(*this, messages_, formatsettings_, clock_);
+    readings_ = new ReadingsCommands(*this, messages_, formatsettings_, clock_);
     FormCreate(services.paths);
     createreceiver(); // once the data file is known: its readings are beside it
 }

@@ -39,6 +39,7 @@ class CellarTab;
 class Clock;
 class DiskWatch;
 class OpenNoteKeeper;
+class ReadingsCommands;
 class SharedFile;
 struct DiskCheck;
 struct MergeResult;
@@ -283,6 +284,7 @@ private:
     CellarTab* cellar_ = nullptr;
     QWidget* cellarsheet_ = nullptr;
     StatisticsForm* statistics_ = nullptr; // made when first opened
+    ReadingsCommands* readings_ = nullptr; // the fermentation log's commands and its database
     WindowReceiver* receiver_ = nullptr; // the wireless hydrometers' receiver, on when turned on in Options
     QLabel* StatusBar1_ = nullptr; // the status bar's one panel
     QTimer* Timer_ = nullptr; // blanks the list in hiding mode 1

@@ -1,5 +1,6 @@
 // The way back: Edit > Undo and Redo over the brew commands, and File >
-// "Restore from backup..." from the daily snapshots of the data file.
+// "Restore from backup..." from the daily snapshots of the data file and its
+// readings.
 #include <QAction>
 #include <QMenu>
 #include <QTabWidget>
@@ -16,6 +17,9 @@
 #include "mainform/shoppingtab.h"
 #include "mainform/tform1.h"
 #include "platform/qtext.h"
+#include "readings/readingscommands.h"
+#include "readings/readingsdocument.h"
+#include "readings/readingsundo.h"
 #include "snapshots/restoredialog.h"
 #include "snapshots/snapshotfolder.h"
 
@@ -72,9 +76,11 @@ void TForm1::Restore1Click()
 
 // The snapshot is read first, so nothing changes when it cannot be, and a
 // snapshot removed meanwhile is still restored. The current brews are then
-// saved and the file kept as a snapshot, and the snapshot's brews and
-// shopping list take their place as one step that Edit > Undo takes back;
-// the result is saved. No snapshot is removed while restoring.
+// saved and the file and its readings kept as a snapshot, and the
+// snapshot's brews, shopping list and readings take their place as one step
+// that Edit > Undo takes back; the result is saved. A snapshot taken before
+// the readings were kept in snapshots leaves the readings as they are. No
+// snapshot is removed while restoring.
 void TForm1::restorefrom(const Snapshot& snapshot)
 {
     BrewLogContents restored;
@@ -86,12 +92,26 @@ void TForm1::restorefrom(const Snapshot& snapshot)
     if (std::filesystem::exists(datafilename_, ec)) {
         savewith(0);
         if (const Status kept = brewlog_->keepcurrentfile(clock_.now()); !kept.isok()) {
-            messages_.showmsg("Nothing was restored: the current data file could not be kept as a snapshot.",
-                kept.detail());
+            messages_.showmsg("Nothing was restored. " + kept.message(), kept.detail());
             return;
         }
     }
     const QString when = toqs(splitpath(snapshot.path).name);
-    undostack_->push(new RestoreCommand(brewlist(), std::move(restored), tr("restore of %1").arg(when)));
+    auto* step = new QUndoCommand(tr("restore of %1").arg(when));
+    new RestoreCommand(brewlist(), std::move(restored), step->text(), step);
+    const std::string readings = readingsdatabasename(snapshot.path);
+    const bool withreadings = std::filesystem::exists(readings, ec);
+    if (withreadings)
+        new RestoreReadingsCommand(readings_->document(), readings, step);
+    const bool hadreadings = readings_->document().exists();
+    undostack_->push(step);
     savewith(0);
+    if (withreadings)
+        setstatustext(tr("Restored the brews and the fermentation readings of %1").arg(when));
+    else if (hadreadings)
+        setstatustext(tr("Restored the brews of %1; it holds no fermentation readings, so the readings are "
+                         "as they were")
+                          .arg(when));
+    else
+        setstatustext(tr("Restored the brews of %1").arg(when));
 }

@@ -26,6 +26,8 @@
 #include "mainform/tform1.h"
 #include "mainform/tsortgrid.h"
 #include "platform/qtext.h"
+#include "readings/readingscommands.h"
+#include "readings/readingsdocument.h"
 #include "readings/readingstore.h"
 #include "records/datafile.h"
 #include "snapshots/snapshotfolder.h"
@@ -181,11 +183,18 @@ bool TForm1::mergewithdisk(DiskCheck& disk)
         }
         choices = dialog.choices();
     }
-    if (const Status taken = snapshotfolder().take(clock_.now()); !taken.isok()) {
+    // The readings are not merged here: without them in the snapshot, the
+    // merge still goes on.
+    const SnapshotTaken taken = snapshotfolder().take(clock_.now());
+    if (!taken.datafile.isok()) {
         messages_.showmsg("Nothing was merged: the version on disk could not be kept as a snapshot first.",
-            taken.message());
+            taken.datafile.message());
         return false;
     }
+    if (!taken.readings.isok())
+        messages_.showmsg(
+            "The fermentation readings could not be kept in the snapshot taken before the merge.",
+            taken.readings.message());
     applymerge(merge, choices, tr("merge with another computer's changes"));
     shared_->adopt(disk);
     return true;
@@ -394,6 +403,9 @@ void TForm1::reopenat(const std::string& path)
     datafilename_ = path;
     settings_.DataFile = path;
     undostack_->clear();
+    // The readings are those beside the new data file from now on.
+    readings_->document().close();
+    emit readings_->document().changedelsewhere();
     loadfile();
     brews_->applysort();
 }

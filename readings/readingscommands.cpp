@@ -14,6 +14,7 @@
 #include "base/codepage.h"
 #include "base/messages.h"
 #include "base/valueparse.h"
+#include "brewlog/brewlog.h"
 #include "brewlog/brewlogmodel.h"
 #include "cellar/cellartab.h"
 #include "mainform/tform1.h"
@@ -75,6 +76,9 @@ ReadingsCommands::ReadingsCommands(
     , clock_(clock)
 {
     document_ = new ReadingsDocument([this] { return window_.datafilename(); }, messages_, this);
+    // Each snapshot of the data file keeps the readings with it.
+    window.brewlog().setreadingscopier(
+        [this](const std::string& target) { return document_->keepcopy(target); });
     const MainCommands& c = window.commands();
     Fermentationreadings1 = makeaction(&window, "Fermentationreadings1", tr("Fermentation &readings..."));
     Fermentationreadings1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));

@@ -3,7 +3,8 @@
 // Readings window of the selected brew; File > "Import readings..." reads a
 // hydrometer app's or logger's file into a brew. A brew whose batch number or
 // date down is changed takes its readings along, and the Cellar's fermenting
-// brews show what their readings say.
+// brews show what their readings say. The data file's snapshots keep the
+// readings too.
 #pragma once
 
 #include <QObject>

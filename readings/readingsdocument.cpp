@@ -1,17 +1,23 @@
 #include "readings/readingsdocument.h"
 
-#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "base/messages.h"
-#include "platform/qtext.h"
+#include "platform/busycursor.h"
 
 namespace {
 
 constexpr std::chrono::milliseconds lookinterval { 30000 };
+
+UtcSeconds nowseconds()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+}
 
 } // namespace
 
@@ -41,21 +47,81 @@ void ReadingsDocument::lookelsewhere()
 
 ReadingsDocument::~ReadingsDocument() = default;
 
+std::string ReadingsDocument::databasename() const
+{
+    return readingsdatabasename(datafilename_());
+}
+
+void ReadingsDocument::adopt(StoreOpening& opening)
+{
+    if (!opening.notice.empty())
+        messages_.showmsg(opening.notice);
+    store_ = std::move(opening.store);
+    seenversion_ = -1;
+}
+
 ReadingStore* ReadingsDocument::store()
 {
     if (store_ || failed_)
         return store_.get();
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    StoreOpening opening = openreadingstore(
-        readingsdatabasename(datafilename_()), std::chrono::duration_cast<std::chrono::seconds>(now).count());
-    if (!opening.notice.empty())
-        messages_.showmsg(opening.notice);
-    if (!opening.store) {
+    StoreOpening opening = openreadingstore(databasename(), nowseconds());
+    adopt(opening);
+    if (!store_) {
         failed_ = true;
         messages_.showmsg("The fermentation readings cannot be opened.", opening.error);
     }
-    store_ = std::move(opening.store);
     return store_.get();
+}
+
+bool ReadingsDocument::exists() const
+{
+    std::error_code code;
+    return store_ || std::filesystem::exists(databasename(), code);
+}
+
+// The whole file is read here, before each snapshot (the day's first save, a
+// restore, a merge): a database damaged since it was opened is found before
+// it spoils a snapshot.
+Status ReadingsDocument::keepcopy(const std::string& target)
+{
+    if (!exists())
+        return Status::ok();
+    BusyCursor busy; // the check and the copy read the whole file
+    if (store_ && !store_->checkintegrity().ok())
+        close(); // opened again below, which keeps it aside
+    if (!store_) {
+        StoreOpening opening = openreadingstore(databasename(), nowseconds(), IntegrityCheck::full);
+        if (!opening.notice.empty())
+            busy.restore(); // the message is read with the usual cursor
+        adopt(opening);
+        if (!store_)
+            return Status::failed(opening.error);
+        if (!opening.aside.empty()) {
+            emit changedelsewhere();
+            return Status::ok(); // the new database holds nothing to keep
+        }
+    }
+    if (const StoreStatus copied = store_->backupto(target); !copied.ok())
+        return Status::failed(copied.error);
+    return Status::ok();
+}
+
+bool ReadingsDocument::replacewith(const std::string& source, const std::string& keep)
+{
+    ReadingStore* opened = store();
+    if (!opened)
+        return false;
+    BusyCursor busy; // two copies of the whole database
+    StoreStatus status = opened->backupto(keep);
+    if (status.ok())
+        status = opened->restorefrom(source);
+    busy.restore();
+    if (!status.ok()) {
+        messages_.showmsg("The fermentation readings could not be restored.", status.error);
+        return false;
+    }
+    emit changedelsewhere();
+    return true;
 }
 
 void ReadingsDocument::close()
@@ -88,7 +154,7 @@ std::vector<std::vector<GravityPoint>> ReadingsDocument::recentgravities(
     const std::vector<BrewKey>& brews, int days)
 {
     std::vector<std::vector<GravityPoint>> out(brews.size());
-    if (brews.empty() || (!store_ && !QFileInfo::exists(toqs(readingsdatabasename(datafilename_())))))
+    if (brews.empty() || !exists())
         return out;
     ReadingStore* opened = store();
     if (!opened)

@@ -1,6 +1,7 @@
 // The readings database as the windows share it: opened when first needed,
 // beside the data file, every change announced so that each view of a brew's
-// readings follows. Faults are shown through the messages.
+// readings follows. It is copied into the data file's snapshots and restored
+// from them. Faults are shown through the messages.
 #pragma once
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/status.h"
 #include "readings/readingstore.h"
 
 class Clock;
@@ -43,14 +45,31 @@ public:
     bool remove(const std::vector<Reading>& readings);
     bool relink(const BrewKey& from, const BrewKey& to);
 
+    // Copies the database to `target` for a snapshot of the data file,
+    // after SQLite's full check: a damaged database is kept aside and a new
+    // one started (and said), and nothing is copied then. Without a
+    // database (no readings yet) nothing is copied either. The reason when
+    // the copy failed.
+    Status keepcopy(const std::string& target);
+    // Puts the readings of the database `source` in place of these, after
+    // copying these to `keep`: a restore, and its undo. False after showing
+    // why it failed, with the readings as they were.
+    bool replacewith(const std::string& source, const std::string& keep);
+    // True when there is a database, open or on disk.
+    bool exists() const;
+
 signals:
     // The readings of `brew` changed.
     void changed(const BrewKey& brew);
-    // Another program (the receiver running on its own) changed readings;
-    // which ones is not known.
+    // Readings changed and which ones is not known: another program (the
+    // receiver running on its own) wrote some, or a restore, its undo or a
+    // damaged database started anew replaced them all.
     void changedelsewhere();
 
 private:
+    std::string databasename() const;
+    // Takes the store just opened, and shows what the user should know of it.
+    void adopt(StoreOpening& opening);
     bool report(const StoreStatus& status);
     // Asks the database whether another program wrote to it.
     void lookelsewhere();

@@ -115,14 +115,6 @@ Opened openchecked(const std::string& path, IntegrityCheck check, StoreOpening& 
 
 } // namespace
 
-std::string readingsdatabasename(const std::string& datafilename)
-{
-    const std::filesystem::path file(datafilename);
-    std::filesystem::path database = file;
-    database.replace_extension();
-    return database.string() + ".readings.sqlite";
-}
-
 StoreOpening openreadingstore(const std::string& path, UtcSeconds now, IntegrityCheck check)
 {
     StoreOpening opening;
@@ -137,6 +129,7 @@ StoreOpening openreadingstore(const std::string& path, UtcSeconds now, Integrity
             opening.error = "Cannot start a new readings database \"" + path + "\".";
         return opening;
     }
+    opening.aside = aside;
     opening.notice = "The readings database \"" + path + "\" was damaged. It is kept as \"" + aside
         + "\" and a new, empty one was started. The brews in the data file are not affected.";
     return opening;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h" // readingsdatabasename
 #include "readings/fermentation.h"
 #include "readings/reading.h"
 
@@ -34,10 +35,6 @@ struct Device {
 // The brew of readings that arrived from a device not yet assigned.
 inline const BrewKey unassignedbrew {};
 
-// The readings database's file for a data file: "malvora.dat" gives
-// "malvora.readings.sqlite" beside it.
-std::string readingsdatabasename(const std::string& datafilename);
-
 inline constexpr int readingsschemaversion = 2;
 
 class ReadingStore;
@@ -46,6 +43,7 @@ struct StoreOpening {
     std::unique_ptr<ReadingStore> store; // null when no database could be opened
     std::string notice; // what the user should know (a damaged file kept aside, read-only)
     std::string error; // why there is no store
+    std::string aside; // where a damaged database was kept; empty when none was
 };
 
 // How much of the file is checked when it is opened. SQLite's full check

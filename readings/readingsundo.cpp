@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <filesystem>
+
+#include "platform/qtext.h"
 #include "readings/readingsdocument.h"
 
 namespace {
@@ -70,4 +73,39 @@ void EditReadingCommand::redo()
 void EditReadingCommand::undo()
 {
     document_.update(before_);
+}
+
+RestoreReadingsCommand::RestoreReadingsCommand(
+    ReadingsDocument& document, std::string snapshot, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , document_(document)
+    , other_(std::move(snapshot))
+{
+}
+
+// A swap that failed (and said why) leaves the readings as they were, and
+// the next undo or redo has nothing to take back.
+void RestoreReadingsCommand::redo()
+{
+    if (!inplace_)
+        inplace_ = swap();
+}
+
+void RestoreReadingsCommand::undo()
+{
+    if (inplace_)
+        inplace_ = !swap();
+}
+
+bool RestoreReadingsCommand::swap()
+{
+    const std::string keep = fromqs(kept_.filePath(QString("readings-%1.sqlite").arg(++copies_)));
+    if (!document_.replacewith(other_, keep))
+        return false;
+    std::error_code code;
+    if (otherkept_)
+        std::filesystem::remove(other_, code);
+    other_ = keep;
+    otherkept_ = true;
+    return true;
 }

@@ -1,11 +1,14 @@
 // Undo and redo of the changes to readings, on the main window's stack
 // beside the brew commands: adding readings (typed or imported), deleting
-// them, and an edit of one. Each command works through the readings
-// document, so every window showing the brew follows.
+// them, an edit of one, and the readings' part of a restore. Each command
+// works through the readings document, so every window showing the brew
+// follows.
 #pragma once
 
+#include <QTemporaryDir>
 #include <QUndoCommand>
 
+#include <string>
 #include <vector>
 
 #include "readings/reading.h"
@@ -47,4 +50,27 @@ private:
     ReadingsDocument& document_;
     Reading before_;
     Reading after_;
+};
+
+// The readings' part of a restore from a snapshot, a child of the restore's
+// step: puts the readings of the snapshot's database in place of the
+// database's. An undo puts back the readings it replaced, a redo the
+// snapshot's again; each keeps what it replaces in a temporary folder of
+// its own, so readings that arrived in between are not lost either.
+class RestoreReadingsCommand : public QUndoCommand {
+public:
+    // `snapshot`: the snapshot's readings database.
+    RestoreReadingsCommand(ReadingsDocument& document, std::string snapshot, QUndoCommand* parent);
+    void redo() override;
+    void undo() override;
+
+private:
+    bool swap();
+
+    ReadingsDocument& document_;
+    std::string other_; // the readings not in the database now
+    bool otherkept_ = false; // `other_` is a copy in `kept_`
+    QTemporaryDir kept_;
+    int copies_ = 0;
+    bool inplace_ = false; // the snapshot's readings are in the database
 };

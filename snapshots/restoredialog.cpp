@@ -63,7 +63,8 @@ RestoreDialog::RestoreDialog(
 void RestoreDialog::createcontrols()
 {
     auto* listlabel = new QLabel(tr("Daily snapshots of the data file, the newest first:"), this);
-    snapshotlist = readonlytable("snapshotlist", { tr("Taken"), tr("Brews"), tr("Size") }, this);
+    snapshotlist
+        = readonlytable("snapshotlist", { tr("Taken"), tr("Brews"), tr("Size"), tr("Readings") }, this);
     listlabel->setBuddy(snapshotlist);
     previewlabel = new QLabel(this);
     previewlabel->setObjectName("previewlabel");
@@ -72,6 +73,9 @@ void RestoreDialog::createcontrols()
         headings << tr(heading);
     brewpreview = readonlytable("brewpreview", headings, this);
     brewpreview->setSelectionMode(QAbstractItemView::NoSelection);
+    readingslabel = new QLabel(this);
+    readingslabel->setObjectName("readingslabel");
+    readingslabel->setWordWrap(true);
     restorebutton = new QPushButton(tr("&Restore"), this);
     restorebutton->setObjectName("restorebutton");
     closebutton = new QPushButton(tr("Close"), this);
@@ -87,6 +91,7 @@ void RestoreDialog::createcontrols()
     column->addWidget(snapshotlist, 2);
     column->addWidget(previewlabel);
     column->addWidget(brewpreview, 3);
+    column->addWidget(readingslabel);
     column->addLayout(buttons);
     resize(620, 520);
     fitover(this, parentWidget());
@@ -102,7 +107,8 @@ void RestoreDialog::filllist()
         int col = 0;
         const QString taken
             = s.future ? takentext(s, fs_) + " " + tr("(dated in the future)") : takentext(s, fs_);
-        for (const QString& text : { taken, brews, size }) {
+        const QString readings = s.readings ? tr("kept") : tr("none");
+        for (const QString& text : { taken, brews, size, readings }) {
             auto* item = new QTableWidgetItem(text);
             if (!s.brews) {
                 QFont italic = item->font();
@@ -122,6 +128,7 @@ void RestoreDialog::snapshotlistChange()
     const auto rows = snapshotlist->selectionModel()->selectedRows();
     chosen_ = -1;
     brewpreview->setRowCount(0);
+    readingslabel->clear();
     restorebutton->setEnabled(false);
     if (rows.isEmpty()) {
         previewlabel->setText(snapshots_.empty() ? tr("There are no snapshots yet.") : QString());
@@ -142,6 +149,10 @@ void RestoreDialog::snapshotlistChange()
     chosen_ = row;
     previewlabel->setText(tr("Brews in the snapshot of %1:").arg(takentext(chosen(), fs_)));
     showbrews(loaded->records);
+    readingslabel->setText(chosen().readings
+            ? tr("The fermentation readings kept with this snapshot are restored with its brews.")
+            : tr("This snapshot holds no fermentation readings: a restore leaves the current readings as "
+                 "they are."));
     restorebutton->setEnabled(true);
 }
 
@@ -161,9 +172,15 @@ void RestoreDialog::restorebuttonClick()
 {
     if (chosen_ < 0)
         return;
+    const std::string what = chosen().readings ? "the brews, the shopping list and the fermentation readings"
+                                               : "the brews and the shopping list";
     const std::string question
-        = "Restore the brews and the shopping list as they were on " + fromqs(takentext(chosen(), fs_)) + "?";
-    if (messages_.askyesno(question,
-            "The current data file is kept as a snapshot first, so this restore can itself be undone."))
+        = "Restore " + what + " as they were on " + fromqs(takentext(chosen(), fs_)) + "?";
+    const std::string detail = chosen().readings
+        ? "The current data file and readings are kept as a snapshot first, so this restore can itself be "
+          "undone."
+        : "The current data file is kept as a snapshot first, so this restore can itself be undone. The "
+          "fermentation readings stay as they are.";
+    if (messages_.askyesno(question, detail))
         accept();
 }

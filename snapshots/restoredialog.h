@@ -1,8 +1,8 @@
 // File > "Restore from backup...": lists the data file's snapshots with the
-// time each was taken, its brews and its size, shows the brews of the one
-// picked, read-only, and after a question hands it back to the main window,
-// which restores it. A snapshot that cannot be read is listed as such and
-// cannot be restored.
+// time each was taken, its brews, its size and whether its fermentation
+// readings were kept, shows the brews of the one picked, read-only, and
+// after a question hands it back to the main window, which restores it. A
+// snapshot that cannot be read is listed as such and cannot be restored.
 #pragma once
 
 #include <QDialog>
@@ -30,6 +30,7 @@ public:
     QTableWidget* snapshotlist = nullptr;
     QLabel* previewlabel = nullptr;
     QTableWidget* brewpreview = nullptr;
+    QLabel* readingslabel = nullptr;
     QPushButton* restorebutton = nullptr;
     QPushButton* closebutton = nullptr;
 

@@ -111,6 +111,7 @@ std::vector<Snapshot> SnapshotFolder::list(TDateTime now) const
         std::error_code ec;
         snapshot.size = fs::file_size(nativepath(snapshot.path), ec);
         snapshot.brews = peekbrews(snapshot.path);
+        snapshot.readings = fs::exists(nativepath(readingsdatabasename(snapshot.path)), ec);
     }
     return found;
 }
@@ -135,15 +136,15 @@ std::vector<Snapshot> SnapshotFolder::scan() const
     return found;
 }
 
-Status SnapshotFolder::beforesave(TDateTime now, int keepdays, Pruning pruning)
+SnapshotTaken SnapshotFolder::beforesave(TDateTime now, int keepdays, Pruning pruning)
 {
     removelitter();
     if (keepdays <= 0)
-        return Status::ok();
+        return {};
     const auto snapshots = scan();
     const bool takentoday = std::any_of(snapshots.begin(), snapshots.end(),
         [&](const Snapshot& s) { return s.taken <= now && daynumber(s.taken) == daynumber(now); });
-    Status taken = Status::ok();
+    SnapshotTaken taken;
     if (!takentoday && ops_.exists(datafile_))
         taken = take(now);
     if (pruning == Pruning::prune)
@@ -151,24 +152,33 @@ Status SnapshotFolder::beforesave(TDateTime now, int keepdays, Pruning pruning)
     return taken;
 }
 
-Status SnapshotFolder::take(TDateTime now)
+SnapshotTaken SnapshotFolder::take(TDateTime now)
 {
+    SnapshotTaken taken;
     std::error_code ec;
     fs::create_directories(nativepath(folder_), ec);
-    if (ec)
-        return Status::failed("The folder \"" + folder_ + "\" cannot be created: " + ec.message());
-    // Two snapshots in one second: the later one is named a second on.
-    TDateTime when = now;
-    std::string target = utf8path(nativepath(folder_) / nativepath(snapshotname(datafile_, when)));
-    while (ops_.exists(target)) {
-        when += 1.0 / 86400;
-        target = utf8path(nativepath(folder_) / nativepath(snapshotname(datafile_, when)));
+    if (ec) {
+        taken.datafile = Status::failed("The folder \"" + folder_ + "\" cannot be created: " + ec.message());
+        return taken;
     }
+    // Two snapshots in one second: the later one is named a second on. A
+    // name whose readings are still there (their snapshot was removed by
+    // hand) is passed over too.
+    TDateTime when = now;
+    std::string target;
+    do {
+        target = utf8path(nativepath(folder_) / nativepath(snapshotname(datafile_, when)));
+        when += 1.0 / 86400;
+    } while (ops_.exists(target) || ops_.exists(readingsdatabasename(target)));
     // Written under a temporary name, flushed, then renamed: a snapshot is
     // whole or absent.
-    if (copyfile(ops_, datafile_, target, partsuffix).isok())
-        return Status::ok();
-    return Status::failed("The data file could not be copied to \"" + target + "\".");
+    if (!copyfile(ops_, datafile_, target, partsuffix).isok()) {
+        taken.datafile = Status::failed("The data file could not be copied to \"" + target + "\".");
+        return taken;
+    }
+    if (readingscopier_)
+        taken.readings = readingscopier_(readingsdatabasename(target));
+    return taken;
 }
 
 void SnapshotFolder::prune(TDateTime now, int keepdays)
@@ -179,20 +189,41 @@ void SnapshotFolder::prune(TDateTime now, int keepdays)
         if (s.taken > now)
             continue;
         days.insert(daynumber(s.taken));
-        if (days.size() > std::size_t(keepdays))
+        if (days.size() > std::size_t(keepdays)) {
             ops_.remove(s.path);
+            if (const std::string readings = readingsdatabasename(s.path); ops_.exists(readings))
+                ops_.remove(readings);
+        }
     }
 }
 
 // A copy cut short by a kill or a power cut left "<snapshot>.part" (or
-// ".part-2" and on).
+// ".part-2" and on), or "<snapshot's readings>.part" with its journal.
 void SnapshotFolder::removelitter()
 {
     for (const std::string& file : ops_.filesbeside(makefullname(folder_, ""))) {
         const std::string name = splitpath(file).name;
         const std::size_t part = name.rfind(partsuffix);
-        if (part != std::string::npos && snapshottime(datafile_, name.substr(0, part))
-            && isfreename(file.substr(0, file.size() - name.size() + part), partsuffix, file))
+        if (part == std::string::npos)
+            continue;
+        const bool datalitter = snapshottime(datafile_, name.substr(0, part))
+            && isfreename(file.substr(0, file.size() - name.size() + part), partsuffix, file);
+        if (datalitter || isreadingslitter(name))
             ops_.remove(file);
     }
+}
+
+bool SnapshotFolder::isreadingslitter(const std::string& name) const
+{
+    std::string_view copy = name;
+    if (copy.ends_with("-journal"))
+        copy.remove_suffix(std::string_view("-journal").size());
+    if (!copy.ends_with(partsuffix))
+        return false;
+    copy.remove_suffix(partsuffix.size());
+    if (!copy.ends_with(readingsextension))
+        return false;
+    copy.remove_suffix(readingsextension.size());
+    return snapshottime(datafile_, std::string(copy) + utf8path(nativepath(datafile_).extension()))
+        .has_value();
 }

@@ -45,13 +45,6 @@ void putback(FileOps& ops, const std::vector<Moved>& moved)
 
 } // namespace
 
-std::string readingsbeside(const std::string& datapath)
-{
-    std::filesystem::path path = nativepath(datapath);
-    path.replace_extension();
-    return utf8path(path) + ".readings.sqlite";
-}
-
 std::vector<std::pair<std::string, std::string>> filestomove(
     FileOps& ops, const std::string& datapath, const std::string& folder)
 {
@@ -62,14 +55,19 @@ std::vector<std::pair<std::string, std::string>> filestomove(
     };
     add(datapath, folder);
     add(backupname(datapath), folder);
-    add(readingsbeside(datapath), folder);
-    // The files of the backups folder that belong to this data file.
+    add(readingsdatabasename(datapath), folder);
+    // The files of the backups folder that belong to this data file: its
+    // snapshots with their readings, and the conflict copies kept there.
     SnapshotFolder snapshots(datapath, ops);
     const std::string name = nameof(datapath);
     const std::string backups = makefullname(folder, nameof(snapshots.folder()));
-    for (const std::string& file : ops.filesbeside(makefullname(snapshots.folder(), name)))
-        if (snapshottime(datapath, nameof(file)) || conflictcopyof(name, nameof(file)))
+    for (const std::string& file : ops.filesbeside(makefullname(snapshots.folder(), name))) {
+        const bool snapshot = snapshottime(datapath, nameof(file)).has_value();
+        if (snapshot || conflictcopyof(name, nameof(file)))
             add(file, backups);
+        if (snapshot)
+            add(readingsdatabasename(file), backups);
+    }
     return out;
 }
 

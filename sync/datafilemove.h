@@ -9,10 +9,6 @@
 
 #include "records/fileops.h"
 
-// The readings database beside a data file: "malvora.dat" has
-// "malvora.readings.sqlite".
-std::string readingsbeside(const std::string& datapath);
-
 // Each file that moves with the data file and where it goes, the data file
 // first; only files that exist.
 std::vector<std::pair<std::string, std::string>> filestomove(

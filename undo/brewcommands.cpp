@@ -99,8 +99,10 @@ void DeleteBrewCommand::undo()
     list_.changed(id_, position_);
 }
 
-RestoreCommand::RestoreCommand(BrewList list, BrewLogContents restored, const QString& text)
-    : list_(std::move(list))
+RestoreCommand::RestoreCommand(
+    BrewList list, BrewLogContents restored, const QString& text, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , list_(std::move(list))
     , other_(std::move(restored))
 {
     setText(text);

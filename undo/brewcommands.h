@@ -79,8 +79,10 @@ private:
 // brings back what was there.
 class RestoreCommand : public QUndoCommand {
 public:
-    // `text`: the caption after "Undo"/"Redo".
-    RestoreCommand(BrewList list, BrewLogContents restored, const QString& text);
+    // `text`: the caption after "Undo"/"Redo"; `parent`: the step it is a
+    // part of, if any.
+    RestoreCommand(
+        BrewList list, BrewLogContents restored, const QString& text, QUndoCommand* parent = nullptr);
     void redo() override;
     void undo() override;
 

@@ -163,4 +163,30 @@ TEST_F(BrewLogTest, SnapshotIsReadAsideAndTheCurrentFileKept)
     EXPECT_FALSE(log.readsnapshot(temp.file("gone.dat"), read).isok());
 }
 
+// Readings that cannot be kept in a snapshot are said and stop no save, but
+// they stop what needs them kept first (a restore). The copier stays with a
+// log that moved to another data file.
+TEST_F(BrewLogTest, ReadingsNotKeptInASnapshotAreSaidAndStopNoSave)
+{
+    std::vector<std::string> targets;
+    log.setreadingscopier([&](const std::string& target) {
+        targets.push_back(target);
+        return Status::failed("disk full");
+    });
+    log.setpath(temp.file("moved.dat"));
+    ASSERT_TRUE(log.save("malt", options()).saved.isok());
+    SaveOptions daily = options();
+    daily.snapshotdays = 7;
+    const SaveOutcome outcome = log.save("hops", daily);
+    EXPECT_TRUE(outcome.saved.isok());
+    EXPECT_EQ(
+        outcome.snapshot.message(), "Warning: could not keep the fermentation readings in today's snapshot");
+    EXPECT_EQ(outcome.snapshot.detail(), "disk full");
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(targets[0]).filename(), "moved-2025-01-15-000000.readings.sqlite");
+
+    const Status kept = log.keepcurrentfile(encodedate(2025, 1, 15) + 0.25);
+    EXPECT_EQ(kept.message(), "The current fermentation readings could not be kept as a snapshot.");
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "../records/numberedbrews.h"
 #include "base/calendar.h"
+#include "base/paths.h"
 #include "records/datafile.h"
 #include "snapshots/snapshotfolder.h"
 #include "tests/support/fakefileops.h"
@@ -171,15 +173,88 @@ TEST_F(SnapshotFolderTest, SaveThatKeepsAllRemovesNone)
     EXPECT_EQ(brewcounts(), (std::vector<std::size_t> { 16, 15 }));
 }
 
+std::string readfile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), {} };
+}
+
+// Each snapshot taken gets the readings beside it, under its own name, and
+// loses them when it is pruned. No readings to keep leave no file.
+TEST_F(SnapshotFolderTest, ReadingsAreKeptBesideEachSnapshotAndPrunedWithIt)
+{
+    int copies = 0;
+    folder.setreadingscopier([&](const std::string& target) {
+        if (++copies > 1) // the first time there are no readings yet
+            std::ofstream(target) << "readings " << copies;
+        return Status::ok();
+    });
+    fs::create_directories(folder.folder());
+    // Readings left of a snapshot removed by hand are not written over.
+    const std::string orphan = folder.folder() + "/malvora-2025-01-16-120000.readings.sqlite";
+    std::ofstream(orphan) << "orphan";
+    for (int day : { 15, 16, 17 }) {
+        writedata(day);
+        ASSERT_TRUE(folder.beforesave(at(day), 2).isok());
+    }
+    const auto list = folder.list(at(31));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(fs::path(list[1].path).filename(), "malvora-2025-01-16-120001.dat");
+    EXPECT_EQ(readfile(readingsdatabasename(list[0].path)), "readings 3");
+    EXPECT_EQ(readfile(readingsdatabasename(list[1].path)), "readings 2");
+    EXPECT_TRUE(list[0].readings && list[1].readings);
+    EXPECT_EQ(readfile(orphan), "orphan");
+
+    ASSERT_TRUE(folder.beforesave(at(18), 1).isok());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.folder()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+        (std::vector<std::string> { "malvora-2025-01-16-120000.readings.sqlite",
+            "malvora-2025-01-18-120000.dat", "malvora-2025-01-18-120000.readings.sqlite" }))
+        << "the readings go with their snapshot; the orphan is not one's";
+}
+
+// Readings that could not be copied are said, and the data file's snapshot
+// stays; a data file that could not be copied gets no readings.
+TEST_F(SnapshotFolderTest, ReadingsThatCannotBeCopiedLeaveTheSnapshot)
+{
+    int calls = 0;
+    folder.setreadingscopier([&](const std::string&) {
+        ++calls;
+        return Status::failed("disk full");
+    });
+    writedata(2);
+    const SnapshotTaken taken = folder.take(at(15));
+    EXPECT_TRUE(taken.datafile.isok());
+    EXPECT_EQ(taken.readings.message(), "disk full");
+    ASSERT_EQ(folder.list(at(31)).size(), 1u);
+    EXPECT_FALSE(folder.list(at(31))[0].readings);
+
+    FaultyFileOps faulty;
+    faulty.failingwrite = 0;
+    SnapshotFolder failing(datafile(), faulty);
+    failing.setreadingscopier([&](const std::string&) {
+        ++calls;
+        return Status::ok();
+    });
+    EXPECT_FALSE(failing.take(at(16)).datafile.isok());
+    EXPECT_EQ(calls, 1);
+}
+
 // Copies a kill cut short are removed at the next save, whatever the days
 // kept; other files with ".part" in their names stay.
 TEST_F(SnapshotFolderTest, SaveRemovesPartsOfInterruptedCopies)
 {
     fs::create_directories(folder.folder());
     const std::string snapshot = folder.folder() + "/malvora-2025-01-10-120000.dat";
-    const std::vector<std::string> litter = { snapshot + ".part", snapshot + ".part-2" };
+    const std::string readings = readingsdatabasename(snapshot);
+    const std::vector<std::string> litter
+        = { snapshot + ".part", snapshot + ".part-2", readings + ".part", readings + ".part-journal" };
     const std::vector<std::string> kept = { folder.folder() + "/notes.part", snapshot + ".partial",
-        folder.folder() + "/other-2025-01-10-120000.dat.part" };
+        folder.folder() + "/other-2025-01-10-120000.dat.part", readings,
+        folder.folder() + "/other-2025-01-10-120000.readings.sqlite.part" };
     for (const std::string& file : litter)
         std::ofstream(file) << "cut short";
     for (const std::string& file : kept)

@@ -35,6 +35,7 @@ struct MoveTest : ::testing::Test {
         write(from / "malvora.dat_bak", "older brews");
         write(from / "malvora.readings.sqlite", "readings");
         write(from / "backups" / "malvora-2026-12-01-101010.dat", "snapshot");
+        write(from / "backups" / "malvora-2026-12-01-101010.readings.sqlite", "snapshot's readings");
         write(from / "backups" / "malvora (Jane's conflicted copy 2026-12-02).dat", "copy");
         write(from / "backups" / "other-2026-12-01-101010.dat", "another log's");
         write(from / "notes.txt", "not ours");
@@ -53,6 +54,7 @@ TEST_F(MoveTest, EverythingThatBelongsToTheDataFileMoves)
     EXPECT_EQ(read(to / "malvora.dat_bak"), "older brews");
     EXPECT_EQ(read(to / "malvora.readings.sqlite"), "readings");
     EXPECT_EQ(read(to / "backups" / "malvora-2026-12-01-101010.dat"), "snapshot");
+    EXPECT_EQ(read(to / "backups" / "malvora-2026-12-01-101010.readings.sqlite"), "snapshot's readings");
     EXPECT_EQ(read(to / "backups" / "malvora (Jane's conflicted copy 2026-12-02).dat"), "copy");
     EXPECT_FALSE(fs::exists(from / "malvora.dat"));
     EXPECT_FALSE(fs::exists(from / "backups" / "malvora-2026-12-01-101010.dat"));
