@@ -35,6 +35,14 @@ QAction* makeaction(QObject* owner, const char* name, const QString& caption)
     return action;
 }
 
+ReadingsBrew readingsbrew(const tbaccrec& rec)
+{
+    ReadingsBrew brew { brewkeyof(rec), brewtitle(rec), rec.origgrav, rec.finalgrav, std::nullopt };
+    if (!isoutdate(rec.down) && isdatetimeinrange(rec.down))
+        brew.down = utcofdaycount(rec.down);
+    return brew;
+}
+
 BrewId findbrew(const RecordList& records, const BrewKey& key)
 {
     for (const BrewRef& rec : records)
@@ -123,11 +131,10 @@ void ReadingsCommands::openreadings(const tbaccrec& rec)
         return; // said why
     if (!form_) {
         form_ = new ReadingsForm(*document_, *window_.undostack(), messages_, clock_, &window_);
+        form_->setreceiver(receiver_);
         applysettings();
     }
-    ReadingsBrew brew { brewkeyof(rec), brewtitle(rec), rec.origgrav, rec.finalgrav, std::nullopt };
-    if (!isoutdate(rec.down) && isdatetimeinrange(rec.down))
-        brew.down = utcofdaycount(rec.down);
+    const ReadingsBrew brew = readingsbrew(rec);
     form_->usefinalgravity = [this, key = brew.key](int finalgrav) { usefinalgravity(key, finalgrav); };
     form_->setbrew(brew);
     form_->show();
@@ -135,12 +142,46 @@ void ReadingsCommands::openreadings(const tbaccrec& rec)
     form_->activateWindow();
 }
 
+// The editor is modal, so its Readings window is too: the list stays as the
+// editor found it, and the final gravity goes into the editor's field, saved
+// with the rest of the brew on Ok.
+ReadingsForm* ReadingsCommands::openover(
+    QWidget* editor, const tbaccrec& rec, std::function<void(int)> usefinalgravity)
+{
+    if (!document_->store())
+        return nullptr; // said why
+    auto* over = new ReadingsForm(
+        *document_, *window_.undostack(), messages_, clock_, editor, UndoReach::readingsonly);
+    over->setAttribute(Qt::WA_DeleteOnClose);
+    over->setWindowModality(Qt::WindowModal);
+    over->setreceiver(receiver_);
+    applylook(*over);
+    over->usefinalgravity = [over, use = std::move(usefinalgravity)](int finalgrav) {
+        use(finalgrav);
+        over->close();
+    };
+    over->setbrew(readingsbrew(rec));
+    over->show();
+    return over;
+}
+
+void ReadingsCommands::setreceiver(WindowReceiver* receiver)
+{
+    receiver_ = receiver;
+    if (form_)
+        form_->setreceiver(receiver_);
+}
+
 void ReadingsCommands::applysettings()
 {
-    if (!form_)
-        return;
+    if (form_)
+        applylook(*form_);
+}
+
+void ReadingsCommands::applylook(ReadingsForm& form)
+{
     const Settings& settings = window_.settings();
-    form_->setlook({ fs_, settings.MetricUnits, settings.PlatoGravity }, settings.StableDays);
+    form.setlook({ fs_, settings.MetricUnits, settings.PlatoGravity }, settings.StableDays);
 }
 
 // The stable gravity becomes the brew's final gravity, as an edit that one

@@ -1,12 +1,13 @@
 // The fermentation log in the main window: Edit > "Fermentation readings..."
-// (Ctrl+R, also in the list's and the Cellar's pop-up menus) opens the
-// Readings window of the selected brew; File > "Import readings..." reads a
+// (Ctrl+R, also in the list's and the Cellar's pop-up menus, and a button in
+// the brew editor) opens the Readings window of the selected brew; File > "Import readings..." reads a
 // hydrometer app's or logger's file into a brew. A brew whose batch number or
 // date down is changed takes its readings along.
 #pragma once
 
 #include <QObject>
 
+#include <functional>
 #include <unordered_map>
 
 #include "base/formatsettings.h"
@@ -19,6 +20,7 @@ class QAction;
 class ReadingsDocument;
 class ReadingsForm;
 class TForm1;
+class WindowReceiver;
 struct tbaccrec;
 
 // "Brew 42: Pale ale", by the batch name, else the kit.
@@ -40,6 +42,12 @@ public:
     void Importreadings1Click();
     // Opens the Readings window on a brew of the list.
     void openreadings(const tbaccrec& rec);
+    // Opens a Readings window of its own over the brew editor `editor`, on
+    // the brew being edited (`rec`, as the list holds it); its stable gravity
+    // goes to `usefinalgravity`, for the editor's field.
+    ReadingsForm* openover(QWidget* editor, const tbaccrec& rec, std::function<void(int)> usefinalgravity);
+    // The receiver through which the windows assign devices.
+    void setreceiver(WindowReceiver* receiver);
     // Imports a readings file through the preview.
     void importfrom(const std::string& path);
 
@@ -48,6 +56,7 @@ private:
     void usefinalgravity(const BrewKey& brew, int finalgrav);
     void followbrews();
     void applysettings();
+    void applylook(ReadingsForm& form);
 
     TForm1& window_;
     Messages& messages_;
@@ -55,5 +64,6 @@ private:
     const Clock& clock_;
     ReadingsDocument* document_ = nullptr;
     ReadingsForm* form_ = nullptr;
+    WindowReceiver* receiver_ = nullptr;
     std::unordered_map<BrewId, BrewKey> keys_; // each brew's key at the last change
 };
