@@ -54,7 +54,7 @@ struct EditorContext {
     const BrewFields* typed = nullptr;
     // Opens the fermentation readings of the brew being edited over the
     // editor; none where the window has no readings to show.
-    std::function<void(Taddform&)> openreadings;
+    std::function<void(Taddform&)> openreadings = {};
 };
 
 class Taddform : public QDialog {

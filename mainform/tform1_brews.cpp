@@ -18,7 +18,7 @@
 EditorContext TForm1::editorcontext(int position, bool editing)
 {
     EditorContext context { brewlog_->records(), position, editing, brewlog_->brandinfo(),
-        settings_.MetricUnits, settings_.Tips, formatsettings_, messages_, clock_, typedback_, {} };
+        settings_.MetricUnits, settings_.Tips, formatsettings_, messages_, clock_, typedback_ };
     auto* readings = findChild<ReadingsCommands*>();
     if (editing && readings && position >= 0 && position < int(brewlog_->records().size())) {
         context.openreadings

@@ -17,6 +17,7 @@
 #include "mainform/tform1.h"
 #include "platform/busycursor.h"
 #include "platform/qtext.h"
+#include "platform/windowroom.h"
 #include "readings/readingsdocument.h"
 #include "readings/readingsfile.h"
 #include "readings/readingsform.h"
@@ -133,6 +134,7 @@ void ReadingsCommands::openreadings(const tbaccrec& rec)
         form_ = new ReadingsForm(*document_, *window_.undostack(), messages_, clock_, &window_);
         form_->setreceiver(receiver_);
         applysettings();
+        fitover(form_, &window_); // on a small screen at a large scale too
     }
     const ReadingsBrew brew = readingsbrew(rec);
     form_->usefinalgravity = [this, key = brew.key](int finalgrav) { usefinalgravity(key, finalgrav); };
@@ -161,6 +163,7 @@ ReadingsForm* ReadingsCommands::openover(
         over->close();
     };
     over->setbrew(readingsbrew(rec));
+    fitover(over, editor);
     over->show();
     return over;
 }
