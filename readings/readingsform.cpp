@@ -105,7 +105,10 @@ void ReadingsForm::createcontrols()
     usefgbutton = button("usefgbutton", tr("&Use as final gravity"), this);
     devicecombo = new QComboBox(this);
     devicecombo->setObjectName("devicecombo");
-    devicecombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Narrow enough that the verdict's line fits a small screen at a large
+    // scale; the open list shows the devices in full.
+    devicecombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    devicecombo->setMinimumContentsLength(16);
     devicelabel = new QLabel(tr("Readings from de&vice:"), this);
     devicelabel->setObjectName("devicelabel");
     devicelabel->setBuddy(devicecombo);
@@ -140,6 +143,7 @@ void ReadingsForm::createcontrols()
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
 
+    verdictlabel->setWordWrap(true);
     auto* top = new QHBoxLayout;
     top->addWidget(verdictlabel, 1);
     top->addWidget(devicelabel);
