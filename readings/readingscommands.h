@@ -1,8 +1,8 @@
 // The fermentation log in the main window: Edit > "Fermentation readings..."
 // (Ctrl+R, also in the list's and the Cellar's pop-up menus, and a button in
-// the brew editor) opens the Readings window of the selected brew; File > "Import readings..." reads a
-// hydrometer app's or logger's file into a brew. A brew whose batch number or
-// date down is changed takes its readings along.
+// the brew editor) opens the Readings window of the selected brew; File >
+// "Import readings..." reads a hydrometer app's or logger's file into a brew.
+// A brew whose batch number or date down is changed takes its readings along.
 #pragma once
 
 #include <QObject>

@@ -330,18 +330,17 @@ void ReadingsForm::devicecomboChange(int index)
 {
     if (!receiver_)
         return;
+    // Copied: each assignment fills the list again.
+    const std::vector<DeviceChoice> shown = devices_;
     if (index <= 0) {
-        for (const DeviceChoice& device : std::vector(devices_))
+        for (const DeviceChoice& device : shown)
             if (device.fillsthis)
                 receiver_->assign(device.name, std::nullopt, messages_);
-    } else if (std::size_t(index) > devices_.size()) {
-        return;
-    } else if (const DeviceChoice device = devices_[std::size_t(index - 1)]; !device.fillsthis) {
-        if (device.otherbrew.empty()
-            || messages_.askyesno(device.name + " fills brew " + device.otherbrew
-                + " now.\nMove it to this "
-                  "brew? The readings it sent so far stay with "
-                + device.otherbrew + "."))
+    } else if (std::size_t(index) <= shown.size() && !shown[std::size_t(index - 1)].fillsthis) {
+        const DeviceChoice& device = shown[std::size_t(index - 1)];
+        const std::string question = device.name + " fills brew " + device.otherbrew
+            + " now.\nMove it to this brew? The readings it sent so far stay with " + device.otherbrew + ".";
+        if (device.otherbrew.empty() || messages_.askyesno(question))
             receiver_->assign(device.name, brew_.key, messages_);
     }
     filldevices();
