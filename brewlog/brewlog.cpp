@@ -23,7 +23,16 @@ void BrewLog::setpath(std::string path, FileOps& ops)
 
 Status BrewLog::load()
 {
-    LoadResult read = datafile_->load();
+    return takeloaded(readfile());
+}
+
+LoadResult BrewLog::readfile()
+{
+    return datafile_->load();
+}
+
+Status BrewLog::takeloaded(LoadResult read)
+{
     if (!read.status.isok())
         return read.status;
     setcontents(std::move(*read.loaded));

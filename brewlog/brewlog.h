@@ -73,6 +73,12 @@ public:
     // those held; on failure nothing changes and the file is kept under
     // another name before the first save replaces it.
     Status load();
+    // load() in two steps, so that the file can be read while the window is
+    // being built: readfile() reads it and may run on another thread, as long
+    // as nothing else uses the log meanwhile; takeloaded() then puts what it
+    // read in place, as load() does.
+    LoadResult readfile();
+    Status takeloaded(LoadResult read);
     // Puts brews and a shopping list in place of those held, without a file
     // (the example brew shown while there is no data file).
     void setcontents(BrewLogContents contents);

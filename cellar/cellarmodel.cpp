@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "base/formatsettings.h"
+#include "cellar/cellarreadings.h"
 #include "mainform/brewrows.h"
 #include "platform/qtext.h"
 
@@ -48,6 +49,40 @@ void CellarModel::setentries(std::vector<CellarEntry> entries)
     endResetModel();
 }
 
+void CellarModel::rearrange(std::vector<CellarEntry> entries)
+{
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    std::vector<BrewId> brews;
+    brews.reserve(std::size_t(before.size()));
+    for (const QModelIndex& index : before)
+        brews.push_back(entries_[std::size_t(index.row())].id);
+    entries_ = std::move(entries);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const int row = rowof(brews[std::size_t(i)]);
+        after.append(row < 0 ? QModelIndex() : index(row, before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+void CellarModel::setreadinglook(int stabledays, bool plato)
+{
+    stabledays_ = stabledays;
+    plato_ = plato;
+    if (!entries_.empty())
+        emit dataChanged(index(0, gravitycol), index(rowCount() - 1, dayscol));
+}
+
+void CellarModel::setnow(UtcSeconds now)
+{
+    now_ = now;
+    if (!entries_.empty())
+        emit dataChanged(index(0, gravitycol), index(rowCount() - 1, gravitycol));
+}
+
 int CellarModel::rowof(BrewId id) const
 {
     for (std::size_t row = 0; row < entries_.size(); ++row)
@@ -62,7 +97,7 @@ void CellarModel::setdark(bool dark)
         return;
     dark_ = dark;
     if (!entries_.empty())
-        emit dataChanged(index(0, statuscol), index(rowCount() - 1, statuscol), { Qt::ForegroundRole });
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columncount - 1), { Qt::ForegroundRole });
 }
 
 int CellarModel::rowCount(const QModelIndex& parent) const
@@ -84,12 +119,19 @@ QVariant CellarModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return celltext(entry, index.column());
     case Qt::ToolTipRole:
-        // The columns whose text may be cut short.
+        // The columns whose text may be cut short; the gravity's verdict.
         if (index.column() == namecol || index.column() == dayscol)
             return celltext(entry, index.column());
+        if (index.column() == gravitycol && entry.readings)
+            return toqs(verdicttext(entry.readings->verdict, stabledays_, plato_));
         return {};
     case Qt::ForegroundRole:
-        return index.column() == statuscol ? statecolour(entry.state, dark_) : QVariant();
+        if (index.column() == statuscol)
+            return statecolour(entry.state, dark_);
+        // A brew ready to bottle stands out among those in the fermenter.
+        if (index.column() == gravitycol && entry.readings && entry.readings->verdict.kind == Verdict::stable)
+            return statecolour(CellarState::ready, dark_);
+        return {};
     case Qt::FontRole:
         if (index.column() == statuscol) {
             QFont bold;
@@ -124,8 +166,10 @@ QString CellarModel::celltext(const CellarEntry& entry, int column) const
         return datetext(rec.maxub, fs_);
     case alccol:
         return isnotgiven(rec.alc) ? QString() : toqs(formatfixed(rec.alc, 1, fs_));
+    case gravitycol:
+        return entry.readings ? toqs(cellargravitytext(*entry.readings, now_, plato_)) : QString();
     case dayscol:
-        return toqs(cellardaystext(entry));
+        return toqs(cellardaystext(entry, stabledays_, plato_));
     default:
         return {};
     }
@@ -136,6 +180,6 @@ QVariant CellarModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const headings[columncount]
-        = { "Status", "Brew No.", "Name", "Bottled", "Min use by", "Max use by", "Alc %", "Days" };
+        = { "Status", "Brew No.", "Name", "Gravity", "Bottled", "Min use by", "Max use by", "Alc %", "Days" };
     return section >= 0 && section < columncount ? tr(headings[section]) : QVariant();
 }

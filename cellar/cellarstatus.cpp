@@ -7,7 +7,6 @@
 
 namespace {
 
-// The day a date falls on, as the calendar shows it.
 // The date that orders a brew within its state.
 TDateTime sortdate(const CellarEntry& entry)
 {
@@ -87,12 +86,19 @@ std::vector<CellarEntry> cellarentries(const RecordList& list, TDateTime today)
             entry.id = brew.id();
             entries.push_back(entry);
         }
-    std::stable_sort(entries.begin(), entries.end(), [](const CellarEntry& a, const CellarEntry& b) {
-        if (a.state != b.state)
-            return a.state < b.state;
-        return sortdate(a) < sortdate(b);
-    });
+    std::stable_sort(entries.begin(), entries.end(), cellarorder);
     return entries;
+}
+
+bool cellarorder(const CellarEntry& a, const CellarEntry& b)
+{
+    if (a.state != b.state)
+        return a.state < b.state;
+    const bool astable = a.readings && a.readings->verdict.kind == Verdict::stable;
+    const bool bstable = b.readings && b.readings->verdict.kind == Verdict::stable;
+    if (astable != bstable)
+        return astable;
+    return sortdate(a) < sortdate(b);
 }
 
 std::string cellarstatename(CellarState state)

@@ -3,14 +3,22 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "readings/fermentation.h"
 #include "records/recordlist.h"
 
 // In order of urgency: the first state needs the brewer soonest.
 enum class CellarState { pastbest, ready, conditioning, bottled, fermenting };
 inline constexpr int cellarstatecount = 5;
+
+// What a fermenting brew's readings say: the latest one and the verdict.
+struct CellarReadings {
+    GravityPoint latest;
+    Verdict verdict;
+};
 
 struct CellarEntry {
     CellarState state;
@@ -22,6 +30,7 @@ struct CellarEntry {
     bool nomaxub = false; // ready, but no max use-by date was given
     const tbaccrec* rec = nullptr;
     BrewId id = nobrew;
+    std::optional<CellarReadings> readings; // fermenting brews with readings
 };
 
 // Brews drop out of the cellar this many days after their max use-by date.
@@ -39,8 +48,12 @@ bool cellarstatus(const tbaccrec& rec, TDateTime today, CellarEntry& entry);
 // Every brew in the cellar on `today`, most urgent first: past its best
 // (longest past first), ready (soonest max use-by first), conditioning
 // (soonest min use-by first), bottled without use-by dates (longest bottled
-// first), fermenting (longest in the fermenter first); ties by list order.
+// first), fermenting (stable ones first, then longest in the fermenter
+// first); ties by list order.
 std::vector<CellarEntry> cellarentries(const RecordList& list, TDateTime today);
+// True when `a` comes before `b` in that order; false for a tie, which a
+// stable sort leaves in list order.
+bool cellarorder(const CellarEntry& a, const CellarEntry& b);
 
 // The status column: "Past its best", "Ready", "Conditioning", "Bottled",
 // "Fermenting".

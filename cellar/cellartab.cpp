@@ -8,12 +8,18 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "brewlog/brewlogmodel.h"
 #include "cellar/cellarmodel.h"
+#include "cellar/cellarreadings.h"
 #include "platform/qtext.h"
 #include "platform/rowtableview.h"
+#include "readings/readingsdocument.h"
+#include "readings/systemzone.h"
 
 namespace {
 
@@ -74,6 +80,11 @@ CellarTab::CellarTab(const FormatSettings& fs, QWidget* parent)
     cellarnote->hide();
     layout->addWidget(cellarnote);
 
+    // The ages of the latest readings ("5 min ago") grow while the tab is open.
+    agetimer_ = new QTimer(this);
+    agetimer_->setInterval(60000);
+    connect(agetimer_, &QTimer::timeout, this, &CellarTab::showages);
+
     writefiltercaptions();
     followpalette();
 }
@@ -86,6 +97,72 @@ void CellarTab::watch(const BrewLogModel& model, std::function<TDateTime()> toda
     refill();
 }
 
+void CellarTab::watchreadings(ReadingsDocument& readings, std::function<ReadingLook()> look)
+{
+    readings_ = &readings;
+    look_ = std::move(look);
+    connect(readings_, &ReadingsDocument::changed, this, &CellarTab::readingschanged);
+    connect(readings_, &ReadingsDocument::changedelsewhere, this, &CellarTab::reloadreadings);
+    reloadreadings();
+}
+
+void CellarTab::reloadreadings()
+{
+    if (readreadings(nullptr))
+        showreadings();
+}
+
+void CellarTab::readingschanged(const BrewKey& brew)
+{
+    const bool listed = std::any_of(all_.begin(), all_.end(), [&](const CellarEntry& entry) {
+        return entry.state == CellarState::fermenting && entry.rec->num == brew.num
+            && brewkeyof(*entry.rec) == brew;
+    });
+    if (listed && readreadings(&brew))
+        showreadings();
+}
+
+// The same rows with their new readings, perhaps in a new order: the selected
+// brew stays selected and the list where it was scrolled to.
+void CellarTab::showreadings()
+{
+    model_->rearrange(shownentries());
+    sizecolumns();
+}
+
+bool CellarTab::readreadings(const BrewKey* only)
+{
+    if (!readings_)
+        return false;
+    if (!isVisible()) {
+        readingsstale_ = true;
+        return false;
+    }
+    readingsstale_ = false;
+    const ReadingLook look = look_();
+    model_->setreadinglook(look.stabledays, look.plato);
+    if (today_)
+        model_->setnow(utcofdaycount(today_()));
+    const std::vector<BrewKey> brews = only ? std::vector<BrewKey> { *only } : fermentingkeys(all_);
+    if (!brews.empty())
+        setcellarreadings(all_, brews, readings_->recentgravities(brews, look.stabledays), look.stabledays);
+    return true;
+}
+
+void CellarTab::showages()
+{
+    if (today_ && isVisible())
+        model_->setnow(utcofdaycount(today_()));
+}
+
+void CellarTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    agetimer_->start();
+    if (readingsstale_)
+        reloadreadings();
+}
+
 void CellarTab::refill()
 {
     if (brews_)
@@ -96,6 +173,8 @@ void CellarTab::fill(const RecordList& list, TDateTime today)
 {
     const BrewId selected = selectedbrew();
     all_ = cellarentries(list, today);
+    model_->setnow(utcofdaycount(today));
+    readreadings(nullptr);
     summary_ = cellarsummary(all_);
     writefiltercaptions();
     showentries();
@@ -120,13 +199,19 @@ void CellarTab::selectbrew(BrewId id)
         cellargrid->selectRow(row);
 }
 
-void CellarTab::showentries()
+std::vector<CellarEntry> CellarTab::shownentries() const
 {
     std::vector<CellarEntry> shown;
     shown.reserve(all_.size());
     for (const CellarEntry& entry : all_)
         if (filters[int(entry.state)]->isChecked())
             shown.push_back(entry);
+    return shown;
+}
+
+void CellarTab::showentries()
+{
+    std::vector<CellarEntry> shown = shownentries();
     const bool empty = shown.empty();
     model_->setentries(std::move(shown));
     sizecolumns();
@@ -164,19 +249,42 @@ void CellarTab::cellargridDblClick(const QModelIndex& index)
 
 // Each column as wide as its texts, but a name no wider than about 22
 // characters of the list's font: the dates stay in sight and a longer name
-// ends in an ellipsis, whole in its tool tip.
+// ends in an ellipsis, whole in its tool tip. The gravity column shows only
+// while a listed brew has readings.
 void CellarTab::sizecolumns()
 {
+    const bool readings = std::any_of(
+        all_.begin(), all_.end(), [](const CellarEntry& entry) { return entry.readings.has_value(); });
+    cellargrid->setColumnHidden(CellarModel::gravitycol, !readings);
     cellargrid->resizeColumnsToContents();
     const int widest = cellargrid->fontMetrics().averageCharWidth() * 22;
     if (cellargrid->columnWidth(CellarModel::namecol) > widest)
         cellargrid->setColumnWidth(CellarModel::namecol, widest);
+    dayswidth_ = cellargrid->columnWidth(CellarModel::dayscol);
+    fitdayscolumn();
+}
+
+// The days column, the last, takes the room the others leave: a long text (a
+// verdict before the days in the fermenter) ends in an ellipsis, whole in its
+// tool tip, rather than running out of sight. It keeps about 24 characters
+// when the window is too narrow for that, and the list scrolls sideways.
+void CellarTab::fitdayscolumn()
+{
+    int others = 0;
+    for (int column = 0; column < CellarModel::dayscol; ++column)
+        if (!cellargrid->isColumnHidden(column))
+            others += cellargrid->columnWidth(column);
+    const int room = cellargrid->viewport()->width() - others;
+    const int least = cellargrid->fontMetrics().averageCharWidth() * 24;
+    cellargrid->setColumnWidth(CellarModel::dayscol, std::min(dayswidth_, std::max(room, least)));
 }
 
 bool CellarTab::eventFilter(QObject* watched, QEvent* event)
 {
     const bool press
         = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == cellargrid->viewport() && event->type() == QEvent::Resize)
+        fitdayscolumn();
     if (watched == cellargrid->viewport() && press) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (!cellargrid->indexAt(click->position().toPoint()).isValid()) {

@@ -14,6 +14,8 @@ class CellarModel;
 class QCheckBox;
 class QLabel;
 class QTableView;
+class QTimer;
+class ReadingsDocument;
 struct FormatSettings;
 
 class CellarTab : public QWidget {
@@ -26,6 +28,20 @@ public:
     // its brews, as they stand on the day `today` gives. `model` must
     // outlive the tab.
     void watch(const BrewLogModel& model, std::function<TDateTime()> today);
+    // How the fermenting brews' readings show: the days of the verdict and
+    // gravities in degrees Plato, as the Options say.
+    struct ReadingLook {
+        int stabledays = 3;
+        bool plato = false;
+    };
+    // The fermenting brews show their latest gravity, its age and the
+    // verdict, and follow every change to their readings while the tab is
+    // shown (it asks again when it is shown after changes). `readings` must
+    // outlive the tab.
+    void watchreadings(ReadingsDocument& readings, std::function<ReadingLook()> look);
+    // Reads the readings of every fermenting brew again (the Options changed,
+    // or another program wrote to the database).
+    void reloadreadings();
     // Fills the tab from the record list as it stands on `today`. The list's
     // records must stay until the next fill. The selected brew stays
     // selected when it is still listed.
@@ -58,16 +74,31 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void readingschanged(const BrewKey& brew);
+    // Gives the entries of one brew (of every fermenting one when null)
+    // their readings and sorts the entries again; false when they wait until
+    // the tab is shown.
+    bool readreadings(const BrewKey* only);
+    void showreadings();
+    void showages();
+    std::vector<CellarEntry> shownentries() const;
     void showentries();
     void sizecolumns();
+    void fitdayscolumn();
     void writefiltercaptions();
     void followpalette();
 
     CellarModel* model_ = nullptr;
     const BrewLogModel* brews_ = nullptr;
     std::function<TDateTime()> today_;
+    ReadingsDocument* readings_ = nullptr;
+    std::function<ReadingLook()> look_;
+    bool readingsstale_ = false; // readings changed while the tab was hidden
+    QTimer* agetimer_ = nullptr;
+    int dayswidth_ = 0; // the days column's width for its widest text
     std::vector<CellarEntry> all_;
     CellarSummary summary_;
 };

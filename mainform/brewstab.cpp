@@ -83,6 +83,10 @@ BrewsTab::BrewsTab(
     connect(grid_, &TSortGrid::MouseUp, this, &BrewsTab::gridMouseUp);
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
+    grid_->setRowSource([this](int row, QString* cells) { writerow(row, cells); });
+    idledraw_ = new QTimer(this);
+    idledraw_->setInterval(0);
+    connect(idledraw_, &QTimer::timeout, this, &BrewsTab::drawidle);
 
     searchedit_ = new QLineEdit(this);
     searchedit_->setObjectName("searchedit");
@@ -174,9 +178,27 @@ void BrewsTab::drawgrid()
     const int count = int(records().size());
     if (grid_->RowCount() - 1 < count)
         grid_->setRowCount(count + 1);
-    for (int row = 1; row <= count; ++row)
-        drawrow(row);
+    grid_->DeferRows(1);
     grid_->endUpdate();
+    idledraw_->start();
+}
+
+void BrewsTab::writerow(int row, QString* cells) const
+{
+    if (row < 1 || row > int(records().size()))
+        return;
+    const auto texts = brewrowtexts(*records()[std::size_t(row - 1)], grid_->formatSettings());
+    for (int col = 0; col < positioncolumn; ++col)
+        cells[col] = toqs(texts[std::size_t(col)]);
+    cells[positioncolumn] = QString::number(row);
+}
+
+void BrewsTab::drawidle()
+{
+    // A slice takes a few milliseconds, so the window answers between them.
+    constexpr int slice = 2000;
+    if (!grid_->FillDeferred(slice))
+        idledraw_->stop();
 }
 
 void BrewsTab::drawrow(int row)

@@ -22,6 +22,7 @@ class QFocusEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 class TSortGrid;
 struct FormatSettings;
 
@@ -97,8 +98,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Draws every row; the brews are the same, so nobody is told.
+    // Draws every row again: those on the screen at once, the others when
+    // first read or while the program is idle. The brews are the same, so
+    // nobody is told.
     void drawgrid();
+    // The texts of grid row `row` (1 and on) from its brew.
+    void writerow(int row, QString* cells) const;
+    // Draws a slice of the rows left to draw.
+    void drawidle();
     // The model's brews changed: every row drawn again, a search starts again.
     void relist();
     void gridBeginSort(int col);
@@ -118,6 +125,7 @@ private:
     QLineEdit* searchedit_ = nullptr;
     QPushButton* searchbutton_ = nullptr;
     QMenu* popupmenu_ = nullptr;
+    QTimer* idledraw_ = nullptr;
     bool resizing_ = false; // the columns are being laid out by the program
     bool searchactive_ = false;
     bool measuredwidths_ = true; // the columns follow their measured needs

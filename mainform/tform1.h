@@ -19,6 +19,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "mainform/maincommands.h"
 #include "mainform/settings.h"
 #include "platform/startpaths.h"
+#include "records/datafile.h"
 #include "records/recordlist.h"
 #include "undo/brewcommands.h"
 
@@ -198,6 +200,7 @@ private:
 
     // tform1_files.cpp
     void opendatafile(const StartPaths& paths);
+    void startreading();
     void FormCreate(const StartPaths& paths);
     void loadfile();
     void savewith(int snapshotdays);
@@ -265,6 +268,9 @@ private:
     std::string datafileproblem_; // why the usual data file could not be chosen
     std::unique_ptr<SharedFile> shared_; // the file layer the brew log goes through; outlives it
     std::unique_ptr<BrewLog> brewlog_;
+    // The data file as read on another thread while the window is built,
+    // until loadfile() takes it; destroyed (so waited for) before the log.
+    std::future<LoadResult> startload_;
     BrewLogModel* brewmodel_ = nullptr;
     QUndoStack* undostack_ = nullptr;
     bool snapshotwarned_ = false; // a failed snapshot is reported once a run

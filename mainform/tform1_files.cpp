@@ -6,6 +6,7 @@
 #include <QUndoStack>
 
 #include <filesystem>
+#include <system_error>
 
 #include "base/clock.h"
 #include "base/messages.h"
@@ -43,6 +44,22 @@ void TForm1::opendatafile(const StartPaths& paths)
     createnewrec(example.records, examplerecord(clock_.now()));
     brewlog_->setcontents(std::move(example));
     brewmodel_ = new BrewLogModel(*brewlog_, formatsettings_, this);
+    startreading();
+}
+
+// A large file takes a while to read: it is read on another thread while the
+// window is built. Nothing uses the brew log's file until loadfile() takes
+// what was read; where no thread can be started, loadfile() reads it itself.
+void TForm1::startreading()
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(datafilename_, ec))
+        return;
+    try {
+        startload_ = std::async(std::launch::async, [log = brewlog_.get()] { return log->readfile(); });
+    } catch (const std::system_error&) {
+        startload_ = {};
+    }
 }
 
 void TForm1::FormCreate(const StartPaths& paths)
@@ -57,7 +74,7 @@ void TForm1::FormCreate(const StartPaths& paths)
     Timer_->setInterval(settings_.HideDelay * 1000);
     Timer_->start();
     std::error_code ec;
-    if (std::filesystem::exists(datafilename_, ec))
+    if (startload_.valid() || std::filesystem::exists(datafilename_, ec))
         loadfile();
     opensync();
 }
@@ -78,7 +95,7 @@ void TForm1::FormDestroy()
 // A file that cannot be read leaves the example listed.
 void TForm1::loadfile()
 {
-    const Status loaded = brewlog_->load();
+    const Status loaded = brewlog_->takeloaded(startload_.valid() ? startload_.get() : brewlog_->readfile());
     if (!loaded.isok()) {
         showstatus(loaded);
         return;

@@ -105,6 +105,21 @@ void TSortGrid::setCells(int col, int row, QString text)
     }
 }
 
+void TSortGrid::setRowSource(std::function<void(int row, QString* cells)> source)
+{
+    m_model->setRowSource([source = std::move(source)](int row, QString* cells) { source(row + 1, cells); });
+}
+
+void TSortGrid::DeferRows(int first)
+{
+    m_model->deferRows(first - 1);
+}
+
+bool TSortGrid::FillDeferred(int count)
+{
+    return m_model->fillDeferred(count);
+}
+
 void TSortGrid::beginUpdate()
 {
     m_model->beginUpdate();

@@ -63,6 +63,15 @@ public:
     QString Cells(int col, int row) const;
     void setCells(int col, int row, QString text);
 
+    // Rows whose texts a source writes when they are first read or written
+    // (or by FillDeferred while the program is idle): `source(row, cells)`
+    // writes the ColCount() texts of data row `row` (1 and on).
+    void setRowSource(std::function<void(int row, QString* cells)> source);
+    // Leaves rows from `first` on to the row source.
+    void DeferRows(int first);
+    // Writes up to `count` of the deferred rows; true while some are left.
+    bool FillDeferred(int count);
+
     // Batching of many changes (see above). Calls nest; the view catches up
     // when the outermost endUpdate() runs.
     void beginUpdate();

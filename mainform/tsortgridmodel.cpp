@@ -1,5 +1,7 @@
 #include "mainform/tsortgridmodel.h"
 
+#include <algorithm>
+
 namespace {
 const QString emptytext;
 }
@@ -44,6 +46,8 @@ void TSortGridModel::resize(int cols, int dataRows)
         int keep = std::min(cols, m_cols);
         m_cols = cols;
         for (Row& row : m_cells) {
+            if (!row)
+                continue; // the source writes it at the new width
             Row wider = newrow();
             std::move(row.get(), row.get() + keep, wider.get());
             row = std::move(wider);
@@ -52,8 +56,10 @@ void TSortGridModel::resize(int cols, int dataRows)
     }
     std::size_t oldRows = m_cells.size();
     m_cells.resize(std::size_t(dataRows));
-    for (std::size_t r = oldRows; r < m_cells.size(); ++r)
+    // With a row source, the source writes new rows when they are first read.
+    for (std::size_t r = oldRows; r < m_cells.size() && !m_source; ++r)
         m_cells[r] = newrow();
+    m_deferredFrom = std::min(m_deferredFrom, oldRows);
     m_rows = dataRows;
     if (updating())
         m_textsChanged = true;
@@ -61,16 +67,26 @@ void TSortGridModel::resize(int cols, int dataRows)
         syncSize();
 }
 
+QString* TSortGridModel::filled(int row) const
+{
+    Row& cells = m_cells[std::size_t(row)];
+    if (!cells) {
+        cells = newrow();
+        m_source(row, cells.get());
+    }
+    return cells.get();
+}
+
 const QString& TSortGridModel::cell(int col, int row) const
 {
-    return inside(col, row) ? m_cells[std::size_t(row)][std::size_t(col)] : emptytext;
+    return inside(col, row) ? filled(row)[col] : emptytext;
 }
 
 void TSortGridModel::setCell(int col, int row, QString text)
 {
     if (!inside(col, row))
         return;
-    m_cells[std::size_t(row)][std::size_t(col)] = std::move(text);
+    filled(row)[col] = std::move(text);
     if (updating()) {
         m_textsChanged = true;
     } else if (row < m_shownRows && col < m_shownCols) {
@@ -95,12 +111,33 @@ void TSortGridModel::setHeading(int col, QString text)
         emit headerDataChanged(Qt::Horizontal, col, col);
 }
 
+void TSortGridModel::deferRows(int first)
+{
+    first = std::max(first, 0);
+    for (std::size_t r = std::size_t(first); r < m_cells.size(); ++r)
+        m_cells[r].reset();
+    m_deferredFrom = std::min(m_deferredFrom, std::size_t(first));
+    textsChanged();
+}
+
+bool TSortGridModel::fillDeferred(int count)
+{
+    for (; m_deferredFrom < m_cells.size() && count > 0; ++m_deferredFrom) {
+        if (!m_cells[m_deferredFrom]) {
+            filled(int(m_deferredFrom));
+            --count;
+        }
+    }
+    return m_deferredFrom < m_cells.size();
+}
+
 void TSortGridModel::permuteRows(const std::vector<std::size_t>& order)
 {
     std::vector<Row> rows(m_cells.size());
     for (std::size_t to = 0; to < order.size(); ++to)
         rows[to] = std::move(m_cells[order[to]]);
     m_cells = std::move(rows);
+    m_deferredFrom = 0; // deferred rows, if any, may have moved anywhere
     // The rows keep their places in the view; only what they show changed, so
     // the selection stays on the same row index.
     textsChanged();

@@ -3,6 +3,11 @@
 // others and a sort moves one pointer per row. The model's rows are the grid's data rows (grid row r is
 // model row r - 1); the headings are the horizontal header data.
 //
+// Rows may also be left to a row source: deferRows() drops their texts, and
+// each is written by the source when something first reads or writes it, or
+// by fillDeferred() a slice at a time while the program is idle. A list of
+// any length is then shown as soon as its first screen is written.
+//
 // Between beginUpdate() and endUpdate() the texts and the size change at once
 // while the view keeps seeing the size it was last told, so that a fill of many
 // rows costs one notification instead of one per row or cell.
@@ -12,6 +17,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +41,15 @@ public:
     const QString& heading(int col) const;
     void setHeading(int col, QString text);
 
+    // Writes the texts of data row `row` into `cells` (cols() of them).
+    using RowSource = std::function<void(int row, QString* cells)>;
+    void setRowSource(RowSource source) { m_source = std::move(source); }
+    // Leaves data rows from `first` on to the row source, as are the rows that
+    // resize() adds while there is one. REQUIRES: a row source.
+    void deferRows(int first);
+    // Writes up to `count` deferred rows; true while some are left.
+    bool fillDeferred(int count);
+
     // Puts the data rows in `order`: new row i is current row order[i].
     // REQUIRES: order is a permutation of 0 .. dataRows() - 1.
     void permuteRows(const std::vector<std::size_t>& order);
@@ -50,8 +65,13 @@ private:
 
     using Row = std::unique_ptr<QString[]>;
     Row newrow() const { return std::make_unique<QString[]>(std::size_t(m_cols)); }
+    // The row's texts, from the row source when it was deferred.
+    QString* filled(int row) const;
 
-    std::vector<Row> m_cells;
+    // A deferred row has no block until it is filled.
+    mutable std::vector<Row> m_cells;
+    RowSource m_source;
+    std::size_t m_deferredFrom = 0; // no deferred row before this one
     std::vector<QString> m_headings;
     int m_cols = 0;
     int m_rows = 0;

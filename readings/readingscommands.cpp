@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QUndoStack>
 
+#include <algorithm>
+
 #include "addacc/calcalc.h"
 #include "base/calendar.h"
 #include "base/codepage.h"
@@ -93,6 +95,11 @@ ReadingsCommands::ReadingsCommands(
         grid->setContextMenuPolicy(Qt::ActionsContextMenu);
         grid->addAction(c.Editaccount1);
         grid->addAction(Fermentationreadings1);
+        cellar->watchreadings(*document_, [this] {
+            const Settings& settings = window_.settings();
+            return CellarTab::ReadingLook { settings.StableDays, settings.PlatoGravity };
+        });
+        connect(&window, &TForm1::settingschanged, cellar, &CellarTab::reloadreadings);
     }
     Importreadings1 = makeaction(&window, "Importreadings1", tr("Import rea&dings..."));
     const QList<QAction*> file = c.filemenu->actions();
@@ -211,13 +218,25 @@ void ReadingsCommands::usefinalgravity(const BrewKey& key, int finalgrav)
 // A brew edited to another batch number or date down takes its readings.
 void ReadingsCommands::followbrews()
 {
-    std::unordered_map<BrewId, BrewKey> now;
+    std::vector<KeyParts> now;
     now.reserve(window_.records().size());
-    for (const BrewRef& rec : window_.records()) {
-        BrewKey key = brewkeyof(*rec);
-        if (const auto was = keys_.find(rec.id()); was != keys_.end() && was->second != key)
-            document_->relink(was->second, key);
-        now.emplace(rec.id(), std::move(key));
+    for (const BrewRef& rec : window_.records())
+        now.push_back({ rec.id(), rec->num, rec->down });
+    std::sort(now.begin(), now.end(), [](const KeyParts& a, const KeyParts& b) { return a.id < b.id; });
+    // Both lists in the order of the ids: one walk finds each brew's old parts.
+    auto was = keys_.begin();
+    for (const KeyParts& parts : now) {
+        while (was != keys_.end() && was->id < parts.id)
+            ++was;
+        if (was == keys_.end())
+            break;
+        if (was->id == parts.id && (was->num != parts.num || was->down != parts.down)) {
+            const tbaccrec* rec = window_.records().record(parts.id);
+            tbaccrec before = *rec;
+            before.num = was->num;
+            before.down = was->down;
+            document_->relink(brewkeyof(before), brewkeyof(*rec));
+        }
     }
     keys_ = std::move(now);
 }

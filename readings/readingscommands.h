@@ -2,13 +2,15 @@
 // (Ctrl+R, also in the list's and the Cellar's pop-up menus, and a button in
 // the brew editor) opens the Readings window of the selected brew; File >
 // "Import readings..." reads a hydrometer app's or logger's file into a brew.
-// A brew whose batch number or date down is changed takes its readings along.
+// A brew whose batch number or date down is changed takes its readings along,
+// and the Cellar's fermenting brews show what their readings say.
 #pragma once
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
-#include <unordered_map>
+#include <vector>
 
 #include "base/formatsettings.h"
 #include "readings/reading.h"
@@ -65,5 +67,12 @@ private:
     ReadingsDocument* document_ = nullptr;
     ReadingsForm* form_ = nullptr;
     WindowReceiver* receiver_ = nullptr;
-    std::unordered_map<BrewId, BrewKey> keys_; // each brew's key at the last change
+    // Each brew's batch number and date down at the last change, by id: what
+    // its readings' key is made of, kept without making the key's text.
+    struct KeyParts {
+        BrewId id;
+        std::int32_t num;
+        TDateTime down;
+    };
+    std::vector<KeyParts> keys_;
 };

@@ -1,11 +1,13 @@
 #include "readings/readingsdocument.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 
 #include "base/messages.h"
+#include "platform/qtext.h"
 
 namespace {
 
@@ -61,6 +63,7 @@ void ReadingsDocument::close()
     store_.reset();
     seenversion_ = -1;
     failed_ = false;
+    readfailed_ = false;
 }
 
 bool ReadingsDocument::report(const StoreStatus& status)
@@ -78,6 +81,25 @@ std::vector<Reading> ReadingsDocument::readings(const BrewKey& brew)
         if (!status.ok())
             messages_.showmsg("The fermentation readings could not be read.", status.error);
     }
+    return out;
+}
+
+std::vector<std::vector<GravityPoint>> ReadingsDocument::recentgravities(
+    const std::vector<BrewKey>& brews, int days)
+{
+    std::vector<std::vector<GravityPoint>> out(brews.size());
+    if (brews.empty() || (!store_ && !QFileInfo::exists(toqs(readingsdatabasename(datafilename_())))))
+        return out;
+    ReadingStore* opened = store();
+    if (!opened)
+        return out;
+    const StoreStatus status = opened->recentgravities(brews, days, out);
+    if (!status.ok()) {
+        if (!readfailed_)
+            messages_.showmsg("The fermentation readings could not be read.", status.error);
+        out.assign(brews.size(), {});
+    }
+    readfailed_ = !status.ok();
     return out;
 }
 

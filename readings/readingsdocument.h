@@ -32,6 +32,12 @@ public:
     // The brew's readings, oldest first; empty (and said) on a fault.
     std::vector<Reading> readings(const BrewKey& brew);
     // Each returns false after showing why it failed.
+    // For each brew, the gravities of the `days` days up to its latest
+    // reading, oldest first, in the order of `brews`. All empty when there
+    // is no database yet (none is made for this) or on a fault, which is
+    // said once until a read succeeds again: the Cellar asks after every
+    // change.
+    std::vector<std::vector<GravityPoint>> recentgravities(const std::vector<BrewKey>& brews, int days);
     bool add(const std::vector<Reading>& readings, std::vector<std::size_t>* added = nullptr);
     bool update(const Reading& reading);
     bool remove(const std::vector<Reading>& readings);
@@ -53,5 +59,6 @@ private:
     Messages& messages_;
     std::unique_ptr<ReadingStore> store_;
     bool failed_ = false; // an open failed: said once until close()
+    bool readfailed_ = false; // the last recentgravities failed, and said so
     std::int64_t seenversion_ = -1; // the database's data version last looked at
 };

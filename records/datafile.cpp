@@ -75,19 +75,38 @@ void normaliserecord(tbaccrec& r, bool oldfile)
 // Reads the records to the end of the file straight into blocks of records,
 // so that each page of fresh memory is touched once; false on a read error. A
 // short last piece is ignored.
+// Reads up to `count` records into `into` a piece at a time, each piece
+// normalised (and hashed, by a file layer that does) while it is still in the
+// processor's cache; the number of whole records read, or nothing on a fault.
+std::optional<std::size_t> readblock(ReadableFile& file, bool oldfile, tbaccrec* into, std::size_t count)
+{
+    constexpr std::size_t piece = 64; // 264 KB
+    std::size_t whole = 0;
+    while (whole < count) {
+        const std::size_t wanted = std::min(piece, count - whole);
+        const std::optional<std::size_t> got = file.read(into + whole, wanted * brewrecordsize);
+        if (!got)
+            return std::nullopt;
+        const std::size_t records = *got / brewrecordsize;
+        for (std::size_t i = whole; i < whole + records; ++i)
+            normaliserecord(into[i], oldfile);
+        whole += records;
+        if (records < wanted)
+            break;
+    }
+    return whole;
+}
+
 bool readrecords(ReadableFile& file, bool oldfile, RecordList& records)
 {
     constexpr std::size_t batch = 4096; // 16.9 MB
     for (;;) {
         auto block = std::make_unique_for_overwrite<tbaccrec[]>(batch);
-        const std::optional<std::size_t> got = file.read(block.get(), batch * brewrecordsize);
-        if (!got)
+        const std::optional<std::size_t> whole = readblock(file, oldfile, block.get(), batch);
+        if (!whole)
             return false;
-        const std::size_t whole = *got / brewrecordsize;
-        for (std::size_t i = 0; i < whole; ++i)
-            normaliserecord(block[i], oldfile);
-        records.appendblock(std::move(block), whole);
-        if (whole < batch)
+        records.appendblock(std::move(block), *whole);
+        if (*whole < batch)
             return true;
     }
 }

@@ -9,6 +9,8 @@ set -euo pipefail
 program=(
   # Building the program
   g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev libsqlite3-dev libgl-dev
+  # The file hash that notices a data file changed elsewhere
+  libxxhash-dev
   # Opening reports, the guide and links in the desktop's programs
   xdg-utils
 )
@@ -27,7 +29,7 @@ testing=(
   xvfb xauth imagemagick xdotool openbox
 )
 windows=(
-  g++-mingw-w64-x86-64 wine wine64 googletest cmake ninja-build
+  g++-mingw-w64-x86-64 wine wine64 googletest cmake ninja-build libxxhash-dev
 )
 case "${1:-}" in
   "") packages=("${program[@]}") ;;

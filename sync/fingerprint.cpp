@@ -1,13 +1,15 @@
 #include "sync/fingerprint.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "base/nativepath.h"
+
+// The whole of xxHash is compiled in here: nothing to link, on every system.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 namespace {
 
@@ -44,56 +46,39 @@ std::optional<FileFingerprint> filestamp(const std::string& path)
     return FileFingerprint { size, static_cast<std::int64_t>(modified.time_since_epoch().count()), 0 };
 }
 
-namespace {
+struct ByteHash::State {
+    XXH3_state_t xxh;
+};
 
-std::uint64_t mixed(std::uint64_t state, std::uint64_t word)
+ByteHash::ByteHash()
+    : state_(std::make_unique<State>())
 {
-    state = (state ^ word) * 0x9e3779b97f4a7c15ULL;
-    return state ^ (state >> 29);
+    XXH3_64bits_reset(&state_->xxh);
 }
 
-} // namespace
+ByteHash::~ByteHash() = default;
 
-void ByteHash::mixblock(const unsigned char* block)
+ByteHash::ByteHash(const ByteHash& other)
+    : state_(std::make_unique<State>())
 {
-    for (std::size_t lane = 0; lane < lanes; ++lane) {
-        std::uint64_t word;
-        std::memcpy(&word, block + lane * 8, sizeof word);
-        state_[lane] = mixed(state_[lane], word);
-    }
+    XXH3_copyState(&state_->xxh, &other.state_->xxh);
+}
+
+ByteHash& ByteHash::operator=(const ByteHash& other)
+{
+    XXH3_copyState(&state_->xxh, &other.state_->xxh);
+    return *this;
 }
 
 void ByteHash::add(const void* data, std::size_t size)
 {
-    const auto* p = static_cast<const unsigned char*>(data);
-    length_ += size;
-    if (pendingsize_ > 0) {
-        const std::size_t taken = std::min(size, blocksize - pendingsize_);
-        std::memcpy(pending_ + pendingsize_, p, taken);
-        pendingsize_ += taken;
-        p += taken;
-        size -= taken;
-        if (pendingsize_ < blocksize)
-            return;
-        mixblock(pending_);
-        pendingsize_ = 0;
-    }
-    for (; size >= blocksize; p += blocksize, size -= blocksize)
-        mixblock(p);
-    std::memcpy(pending_, p, size);
-    pendingsize_ = size;
+    if (size > 0)
+        XXH3_64bits_update(&state_->xxh, data, size);
 }
 
 std::uint64_t ByteHash::value() const
 {
-    ByteHash last = *this;
-    unsigned char block[blocksize] {};
-    std::memcpy(block, pending_, pendingsize_);
-    last.mixblock(block);
-    std::uint64_t state = last.state_[0];
-    for (std::size_t lane = 1; lane < lanes; ++lane)
-        state = mixed(state, last.state_[lane]);
-    return mixed(state, length_);
+    return XXH3_64bits_digest(&state_->xxh);
 }
 
 std::optional<FileFingerprint> takefingerprint(const std::string& path)

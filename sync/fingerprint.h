@@ -5,29 +5,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
-// A 64-bit hash of a file's bytes, fed piece by piece: the same bytes give
-// the same hash however they are cut into pieces. It takes eight bytes at a
-// step, so that hashing while a large file loads costs little beside the read.
+// A 64-bit hash of a file's bytes (xxHash's XXH3), fed piece by piece: the
+// same bytes give the same hash however they are cut into pieces. It runs
+// at the speed of memory, so hashing while a large file loads costs little
+// beside the read.
 class ByteHash {
 public:
+    ByteHash();
+    ~ByteHash();
+    ByteHash(const ByteHash& other);
+    ByteHash& operator=(const ByteHash& other);
+
     void add(const void* data, std::size_t size);
     std::uint64_t value() const;
 
 private:
-    // Four lanes that take every fourth word, so that the processor works
-    // on four at once: a data file of 400 MB is hashed at its load.
-    static constexpr std::size_t lanes = 4;
-    static constexpr std::size_t blocksize = lanes * 8;
-    void mixblock(const unsigned char* block);
-
-    std::uint64_t state_[lanes]
-        = { 0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x9e3779b97f4a7c15ULL, 0x7c159e3779b97f4aULL };
-    std::uint64_t length_ = 0;
-    unsigned char pending_[blocksize] {};
-    std::size_t pendingsize_ = 0;
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 // A time stamp that matches none: the bytes alone tell whether the file changed.

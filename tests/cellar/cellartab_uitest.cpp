@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -77,11 +78,11 @@ TEST_F(CellarTabTest, RowsShowEachBrewInUrgencyOrder)
     EXPECT_EQ(column(0), (QStringList { "Past its best", "Ready", "Conditioning", "Fermenting" }));
     EXPECT_EQ(column(1), (QStringList { "2", "3", "1", "4" }));
     EXPECT_EQ(column(2), (QStringList { "Old", "Ready", "Conditioning", "Coopers Lager" }));
-    EXPECT_EQ(cell(1, 3), QString::fromStdString(formatdate(today - 100, fs)));
-    EXPECT_EQ(cell(1, 5), QString::fromStdString(formatdate(today + 280, fs)));
-    EXPECT_EQ(cell(1, 6), "5,3");
-    EXPECT_EQ(cell(3, 3), "");
-    EXPECT_EQ(column(7),
+    EXPECT_EQ(cell(1, CellarModel::bottledcol), QString::fromStdString(formatdate(today - 100, fs)));
+    EXPECT_EQ(cell(1, CellarModel::maxubcol), QString::fromStdString(formatdate(today + 280, fs)));
+    EXPECT_EQ(cell(1, CellarModel::alccol), "5,3");
+    EXPECT_EQ(cell(3, CellarModel::bottledcol), "");
+    EXPECT_EQ(column(CellarModel::dayscol),
         (QStringList { "20 days past", "best within 280 days", "ready in 10 days",
             "In the fermenter, day 6 (planned: primary 7 days)" }));
     EXPECT_EQ(tab.summary().ready, 1);
@@ -182,6 +183,26 @@ TEST_F(CellarTabTest, ALongNameIsCutToLeaveTheDatesInSightAndShownWholeInItsTip)
     for (int col = 0; col < CellarModel::maxubcol + 1; ++col)
         right += tab.cellargrid->columnWidth(col);
     EXPECT_LT(right, tab.cellargrid->viewport()->width());
+}
+
+TEST_F(CellarTabTest, ALongDaysTextEndsInAnEllipsisInsideTheList)
+{
+    list[3]->days2 = 14; // "In the fermenter, day 6 (planned: primary 7 days, secondary 14 days)"
+    tab.resize(800, 400);
+    tab.fill(list, today);
+    const int room = tab.cellargrid->viewport()->width();
+    int right = 0;
+    for (int col = 0; col < CellarModel::columncount; ++col)
+        right += tab.cellargrid->columnWidth(col);
+    EXPECT_LE(right, room);
+    EXPECT_EQ(tab.cellargrid->horizontalScrollBar()->maximum(), 0);
+
+    // Too narrow for the days column's least width: the list scrolls sideways.
+    tab.resize(500, 400);
+    QApplication::processEvents();
+    EXPECT_GE(tab.cellargrid->columnWidth(CellarModel::dayscol),
+        tab.cellargrid->fontMetrics().averageCharWidth() * 24);
+    EXPECT_GT(tab.cellargrid->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(CellarTabTest, StatusColoursFollowThePalette)

@@ -207,6 +207,42 @@ TEST_F(SortGridTest, SortMovesWholeRowsStablyAndKeepsTheSelectedRowIndex)
     EXPECT_EQ(ends, (std::vector<int> { 2, 0, 1, 1 }));
 }
 
+// Rows left to a source are written when first read, written, sorted or
+// filled while idle, each once, and a write wins over the source.
+TEST_F(SortGridTest, DeferredRowsAreWrittenByTheSourceOnceWhenFirstNeeded)
+{
+    std::vector<int> written;
+    grid.setRowSource([&](int row, QString* cells) {
+        written.push_back(row);
+        for (int c = 0; c < 3; ++c)
+            cells[c] = brews[std::size_t(row - 1)][std::size_t(c)];
+        cells[3] = QString::number(row);
+    });
+    grid.beginUpdate();
+    grid.setRowCount(int(brews.size()) + 1);
+    grid.DeferRows(1);
+    grid.endUpdate();
+    written.clear(); // the rows on the screen were drawn
+
+    grid.DeferRows(1);
+    EXPECT_EQ(grid.Cells(1, 3), "Bitter");
+    EXPECT_EQ(grid.Cells(0, 3), "7");
+    grid.setCells(1, 2, "Porter");
+    EXPECT_EQ(written, (std::vector<int> { 3, 2 }));
+    EXPECT_EQ(grid.Cells(1, 2), "Porter");
+
+    grid.SortByColumn(1, sdAscending);
+    EXPECT_EQ(column(1), (QStringList { "Ale", "Bitter", "Porter", "Stout" }));
+    EXPECT_EQ(column(3), (QStringList { "4", "3", "2", "1" }));
+
+    grid.DeferRows(3);
+    written.clear();
+    EXPECT_TRUE(grid.FillDeferred(1));
+    EXPECT_FALSE(grid.FillDeferred(5));
+    EXPECT_EQ(written, (std::vector<int> { 3, 4 }));
+    EXPECT_FALSE(grid.FillDeferred(5));
+}
+
 TEST_F(SortGridTest, OneDataRowChangesTheArrowButMovesNothing)
 {
     fill({ { "5", "Mild", "" } });
