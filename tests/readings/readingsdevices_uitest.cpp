@@ -19,6 +19,7 @@
 #include "readings/systemzone.h"
 #include "receiver/payloads.h"
 #include "receiver/receiveroptions.h"
+#include "tests/support/accessiblenames.h"
 #include "tests/support/mainwindow.h"
 #include "undo/brewcommands.h"
 
@@ -136,6 +137,7 @@ TEST_F(ReadingsDevicesTest, ChoosingADeviceTakesItsWaitingReadingsAndOptionsAgre
     EXPECT_EQ(items(combo), QStringList({ "(none)", "Tilt RED (now: 14 Pale ale)", "iSpindel001" }));
     EXPECT_EQ(combo->currentText(), "(none)");
     EXPECT_EQ(window->model().rowCount(), 0);
+    EXPECT_EQ(clashingmnemonics(window), "");
 
     choose(combo, "iSpindel001");
     EXPECT_EQ(window->model().rowCount(), 2) << "its waiting readings, at once";
