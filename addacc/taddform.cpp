@@ -136,11 +136,16 @@ void Taddform::createcontrols()
     fulllabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Memo->setAccessibleName(tr("Notes"));
+    // Every letter of its caption names a field already: Ctrl+R, as in the
+    // list, reaches it from the keyboard.
+    readingsbutton = named(new QPushButton(tr("Fermentation readings..."), this), "readingsbutton");
+    readingsbutton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     okbutton = named(new QPushButton(tr("&Ok"), this), "okbutton");
     cancelbutton = named(new QPushButton(tr("&Cancel"), this), "cancelbutton");
-    for (QPushButton* b : { okbutton, cancelbutton })
+    for (QPushButton* b : { readingsbutton, okbutton, cancelbutton })
         b->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(readingsbutton);
     buttons->addStretch(1);
     buttons->addWidget(okbutton);
     buttons->addWidget(cancelbutton);
@@ -177,7 +182,7 @@ void Taddform::createcontrols()
         kgusededit, extractmemo, fermkgedit, wateredit, yeastcb, originalgravityedit, kitrb, bottlededit,
         primingsugarcb, pskgusededit, finalgravityedit, primaryedit, secondaryedit, brewtempedit, alcedit,
         minedit, maxedit, add1edit, add2edit, add3edit, add4edit, appearanceEdit, aromaedit, tasteedit,
-        XButton1, Memo, okbutton, cancelbutton };
+        XButton1, Memo, readingsbutton, okbutton, cancelbutton };
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -402,6 +407,7 @@ void Taddform::connecthandlers()
     connect(okbutton, &QPushButton::clicked, this, &Taddform::okbuttonClick);
     connect(cancelbutton, &QPushButton::clicked, this, &Taddform::cancelbuttonClick);
     connect(XButton1, &QToolButton::clicked, this, &Taddform::XButton1Click);
+    connect(readingsbutton, &QPushButton::clicked, this, &Taddform::readingsbuttonClick);
     for (QRadioButton* rb : { kitrb, extractrb, modifiedkitrb })
         connect(rb, &QRadioButton::clicked, this, &Taddform::kitrbClick);
 

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QHash>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,7 @@ class QRadioButton;
 class QScrollArea;
 class QToolButton;
 class QKeyEvent;
+class Taddform;
 
 // What the editor takes from the window that opens it.
 struct EditorContext {
@@ -50,6 +52,9 @@ struct EditorContext {
     // Typing kept when the program was last ended with the editor open:
     // shown in the fields as changes not yet accepted. Null for none.
     const BrewFields* typed = nullptr;
+    // Opens the fermentation readings of the brew being edited over the
+    // editor; none where the window has no readings to show.
+    std::function<void(Taddform&)> openreadings = {};
 };
 
 class Taddform : public QDialog {
@@ -71,6 +76,9 @@ public:
     void filltyped(const BrewFields& typed);
     // Closes at once, asking nothing: the program is being ended.
     void abandon();
+
+    // A final gravity (whole points) taken from the brew's readings, as if typed.
+    void takefinalgravity(int finalgrav);
 
     bool ismodified() const;
     bool checknoedit();
@@ -137,6 +145,7 @@ public:
     QGroupBox* additivesgroupbox;
     QGroupBox* tastinggroupbox;
     QToolButton* XButton1;
+    QPushButton* readingsbutton;
     QPushButton* okbutton;
     QPushButton* cancelbutton;
 
@@ -148,6 +157,7 @@ public slots:
     void MemoChange();
     void kitrbClick();
     void XButton1Click();
+    void readingsbuttonClick();
 
     // Values proposed on entry.
     void kgusededitEnter();

@@ -362,6 +362,21 @@ void Taddform::FormActivate()
     kitrbClick();
 }
 
+void Taddform::readingsbuttonClick()
+{
+    if (context_.openreadings)
+        context_.openreadings(*this);
+}
+
+void Taddform::takefinalgravity(int finalgrav)
+{
+    finalgravityedit->setText(QString::number(finalgrav));
+    finalgravityedit->setModified(true);
+    calcalc();
+    finalgravityedit->setFocus(Qt::OtherFocusReason);
+    finalgravityedit->selectAll();
+}
+
 void Taddform::XButton1Click()
 {
     messages_.showmsg(

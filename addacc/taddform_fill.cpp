@@ -116,6 +116,11 @@ void Taddform::FormCreate()
         setWindowTitle(tr("Editing a brew record"));
         loadselectedrecord();
     }
+    // A brew has readings once it is in the list: the editor stores nothing
+    // until Ok, and Cancel must leave the list as it was.
+    readingsbutton->setEnabled(editing && context_.openreadings);
+    if (!editing)
+        readingsbutton->setToolTip(tr("A new brew has no readings yet: they can be added once it is saved."));
     initialkit_ = kitposition();
 
     const int kind = selected ? selected->recordtype : kindKit;

@@ -167,6 +167,8 @@ public slots:
     void Restore1Click();
     void Statistics1Click();
     void OpenDataFile1Click();
+    // The receiver's panel in the status bar, clicked while devices wait.
+    void receiverpanelClick();
     // The hiding timer: in hiding mode 1 the list is blanked.
     void TimerTimer();
 

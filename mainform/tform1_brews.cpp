@@ -11,13 +11,28 @@
 #include "mainform/tform1.h"
 #include "platform/qtext.h"
 #include "platform/slotguard.h"
+#include "readings/readingscommands.h"
 
 // What the editor needs from this window; `editing` asks it to edit the brew
-// at `position` rather than add one.
+// at `position` rather than add one, whose readings it can then show.
 EditorContext TForm1::editorcontext(int position, bool editing)
 {
-    return EditorContext { brewlog_->records(), position, editing, brewlog_->brandinfo(),
+    EditorContext context { brewlog_->records(), position, editing, brewlog_->brandinfo(),
         settings_.MetricUnits, settings_.Tips, formatsettings_, messages_, clock_, typedback_ };
+    auto* readings = findChild<ReadingsCommands*>();
+    if (editing && readings && position >= 0 && position < int(brewlog_->records().size())) {
+        context.openreadings
+            = [this, readings, id = brewlog_->records()[std::size_t(position)].id()](Taddform& editor) {
+                  const tbaccrec* rec = brewlog_->records().record(id);
+                  if (!rec) {
+                      messages_.showmsg("The brew being edited is no longer in the list.");
+                      return;
+                  }
+                  readings->openover(
+                      &editor, *rec, [&editor](int finalgrav) { editor.takefinalgravity(finalgrav); });
+              };
+    }
+    return context;
 }
 
 void TForm1::Addaccount1Click()

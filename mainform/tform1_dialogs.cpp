@@ -34,11 +34,8 @@ void TForm1::Options1Click()
     if (form.exec() != QDialog::Accepted)
         return;
     receiver_->apply(receiverpart->chosen());
-    for (const auto& [device, brew] : receiverpart->assignments()) {
-        if (const QString problem = receiver_->assign(device, brew); !problem.isEmpty())
-            messages_.showmsg(
-                "The device " + device + " could not be assigned to the brew.", problem.toStdString());
-    }
+    for (const auto& [device, brew] : receiverpart->assignments())
+        receiver_->assign(device, brew, messages_);
     const OptionsValues chosen = form.chosen();
     settings_.Tips = chosen.tips;
     settings_.FontSize = chosen.FontSize;

@@ -20,6 +20,7 @@
 #include "mainform/tform1.h"
 #include "platform/busycursor.h"
 #include "platform/qtext.h"
+#include "platform/windowroom.h"
 #include "readings/readingsdocument.h"
 #include "readings/readingsfile.h"
 #include "readings/readingsform.h"
@@ -36,6 +37,14 @@ QAction* makeaction(QObject* owner, const char* name, const QString& caption)
     auto* action = new QAction(caption, owner);
     action->setObjectName(name);
     return action;
+}
+
+ReadingsBrew readingsbrew(const tbaccrec& rec)
+{
+    ReadingsBrew brew { brewkeyof(rec), brewtitle(rec), rec.origgrav, rec.finalgrav, std::nullopt };
+    if (!isoutdate(rec.down) && isdatetimeinrange(rec.down))
+        brew.down = utcofdaycount(rec.down);
+    return brew;
 }
 
 BrewId findbrew(const RecordList& records, const BrewKey& key)
@@ -134,11 +143,11 @@ void ReadingsCommands::openreadings(const tbaccrec& rec)
         return; // said why
     if (!form_) {
         form_ = new ReadingsForm(*document_, *window_.undostack(), messages_, clock_, &window_);
+        form_->setreceiver(receiver_);
         applysettings();
+        fitover(form_, &window_); // on a small screen at a large scale too
     }
-    ReadingsBrew brew { brewkeyof(rec), brewtitle(rec), rec.origgrav, rec.finalgrav, std::nullopt };
-    if (!isoutdate(rec.down) && isdatetimeinrange(rec.down))
-        brew.down = utcofdaycount(rec.down);
+    const ReadingsBrew brew = readingsbrew(rec);
     form_->usefinalgravity = [this, key = brew.key](int finalgrav) { usefinalgravity(key, finalgrav); };
     form_->setbrew(brew);
     form_->show();
@@ -146,12 +155,47 @@ void ReadingsCommands::openreadings(const tbaccrec& rec)
     form_->activateWindow();
 }
 
+// The editor is modal, so its Readings window is too: the list stays as the
+// editor found it, and the final gravity goes into the editor's field, saved
+// with the rest of the brew on Ok.
+ReadingsForm* ReadingsCommands::openover(
+    QWidget* editor, const tbaccrec& rec, std::function<void(int)> usefinalgravity)
+{
+    if (!document_->store())
+        return nullptr; // said why
+    auto* over = new ReadingsForm(
+        *document_, *window_.undostack(), messages_, clock_, editor, UndoReach::readingsonly);
+    over->setAttribute(Qt::WA_DeleteOnClose);
+    over->setWindowModality(Qt::WindowModal);
+    over->setreceiver(receiver_);
+    applylook(*over);
+    over->usefinalgravity = [over, use = std::move(usefinalgravity)](int finalgrav) {
+        use(finalgrav);
+        over->close();
+    };
+    over->setbrew(readingsbrew(rec));
+    fitover(over, editor);
+    over->show();
+    return over;
+}
+
+void ReadingsCommands::setreceiver(WindowReceiver* receiver)
+{
+    receiver_ = receiver;
+    if (form_)
+        form_->setreceiver(receiver_);
+}
+
 void ReadingsCommands::applysettings()
 {
-    if (!form_)
-        return;
+    if (form_)
+        applylook(*form_);
+}
+
+void ReadingsCommands::applylook(ReadingsForm& form)
+{
     const Settings& settings = window_.settings();
-    form_->setlook({ fs_, settings.MetricUnits, settings.PlatoGravity }, settings.StableDays);
+    form.setlook({ fs_, settings.MetricUnits, settings.PlatoGravity }, settings.StableDays);
 }
 
 // The stable gravity becomes the brew's final gravity, as an edit that one

@@ -1,6 +1,7 @@
 #include "readings/readingsform.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include "readings/readingsdocument.h"
 #include "readings/readingsundo.h"
 #include "readings/systemzone.h"
+#include "receiver/windowreceiver.h"
 #include "statistics/chartfile.h"
 
 namespace {
@@ -50,7 +52,7 @@ QPushButton* button(const char* name, const QString& caption, QWidget* parent)
 } // namespace
 
 ReadingsForm::ReadingsForm(ReadingsDocument& document, QUndoStack& undostack, Messages& messages,
-    const Clock& clock, QWidget* parent)
+    const Clock& clock, QWidget* parent, UndoReach reach)
     : QMainWindow(parent)
     , choosechartname(askchartname)
     , document_(document)
@@ -69,7 +71,7 @@ ReadingsForm::ReadingsForm(ReadingsDocument& document, QUndoStack& undostack, Me
         },
         this);
     createcontrols();
-    createmenus();
+    createmenus(reach);
     connect(&document_, &ReadingsDocument::changed, this, &ReadingsForm::documentchanged);
     connect(&document_, &ReadingsDocument::changedelsewhere, this, &ReadingsForm::reload);
 }
@@ -101,6 +103,15 @@ void ReadingsForm::createcontrols()
     addbutton = button("addbutton", tr("&Add reading"), this);
     deletebutton = button("deletebutton", tr("&Delete"), this);
     usefgbutton = button("usefgbutton", tr("&Use as final gravity"), this);
+    devicecombo = new QComboBox(this);
+    devicecombo->setObjectName("devicecombo");
+    // Narrow enough that the verdict's line fits a small screen at a large
+    // scale; the open list shows the devices in full.
+    devicecombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    devicecombo->setMinimumContentsLength(16);
+    devicelabel = new QLabel(tr("Readings from de&vice:"), this);
+    devicelabel->setObjectName("devicelabel");
+    devicelabel->setBuddy(devicecombo);
 
     auto* figures = new QGridLayout;
     const std::pair<QString, QLabel*> rows[]
@@ -132,9 +143,15 @@ void ReadingsForm::createcontrols()
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
 
+    verdictlabel->setWordWrap(true);
+    auto* top = new QHBoxLayout;
+    top->addWidget(verdictlabel, 1);
+    top->addWidget(devicelabel);
+    top->addWidget(devicecombo);
+
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    layout->addWidget(verdictlabel);
+    layout->addLayout(top);
     layout->addLayout(figures);
     layout->addWidget(split, 1);
     setCentralWidget(central);
@@ -142,9 +159,17 @@ void ReadingsForm::createcontrols()
     connect(addbutton, &QPushButton::clicked, this, &ReadingsForm::addbuttonClick);
     connect(deletebutton, &QPushButton::clicked, this, &ReadingsForm::deletebuttonClick);
     connect(usefgbutton, &QPushButton::clicked, this, &ReadingsForm::usefgbuttonClick);
+    connect(devicecombo, &QComboBox::activated, this, &ReadingsForm::devicecomboChange);
+    // The table and its buttons first, then the device at the top.
+    QWidget::setTabOrder(readingsgrid, addbutton);
+    QWidget::setTabOrder(addbutton, deletebutton);
+    QWidget::setTabOrder(deletebutton, usefgbutton);
+    QWidget::setTabOrder(usefgbutton, devicecombo);
+    devicelabel->hide();
+    devicecombo->hide();
 }
 
-void ReadingsForm::createmenus()
+void ReadingsForm::createmenus(UndoReach reach)
 {
     QMenu* filemenu = menuBar()->addMenu(tr("&File"));
     Savechartas1 = filemenu->addAction(tr("Save chart as..."));
@@ -154,17 +179,49 @@ void ReadingsForm::createmenus()
     Close1 = filemenu->addAction(tr("Close"));
     Close1->setObjectName("Close1");
     Close1->setShortcut(QKeySequence::Close);
-    QMenu* editmenu = menuBar()->addMenu(tr("&Edit"));
-    QAction* undo = undostack_.createUndoAction(this, tr("Undo"));
+    addundo(menuBar()->addMenu(tr("&Edit")), reach);
+    connect(Savechartas1, &QAction::triggered, this, &ReadingsForm::Savechartas1Click);
+    connect(Close1, &QAction::triggered, this, &QWidget::close);
+}
+
+// Over the brew editor, an undo of a brew command would change the list under
+// the brew being edited: Undo and Redo then reach the readings' changes only.
+void ReadingsForm::addundo(QMenu* editmenu, UndoReach reach)
+{
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    if (reach == UndoReach::everything) {
+        undo = undostack_.createUndoAction(this, tr("Undo"));
+        redo = undostack_.createRedoAction(this, tr("Redo"));
+    } else {
+        undo = new QAction(this);
+        redo = new QAction(this);
+        const auto follow = [this, undo, redo] {
+            const int at = undostack_.index();
+            const QUndoCommand* last = at > 0 ? undostack_.command(at - 1) : nullptr;
+            const QUndoCommand* next = undostack_.command(at);
+            undo->setEnabled(isreadingschange(last));
+            undo->setText(isreadingschange(last) ? tr("Undo %1").arg(last->text()) : tr("Undo"));
+            redo->setEnabled(isreadingschange(next));
+            redo->setText(isreadingschange(next) ? tr("Redo %1").arg(next->text()) : tr("Redo"));
+        };
+        follow();
+        connect(&undostack_, &QUndoStack::indexChanged, this, follow);
+        connect(undo, &QAction::triggered, this, [this] {
+            if (undostack_.index() > 0 && isreadingschange(undostack_.command(undostack_.index() - 1)))
+                undostack_.undo();
+        });
+        connect(redo, &QAction::triggered, this, [this] {
+            if (isreadingschange(undostack_.command(undostack_.index())))
+                undostack_.redo();
+        });
+    }
     undo->setObjectName("readingsundo");
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = undostack_.createRedoAction(this, tr("Redo"));
     redo->setObjectName("readingsredo");
     redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     editmenu->addAction(undo);
     editmenu->addAction(redo);
-    connect(Savechartas1, &QAction::triggered, this, &ReadingsForm::Savechartas1Click);
-    connect(Close1, &QAction::triggered, this, &QWidget::close);
 }
 
 void ReadingsForm::setbrew(const ReadingsBrew& brew)
@@ -190,6 +247,7 @@ void ReadingsForm::reload()
         readingsgrid->resizeColumnToContents(column);
     drawchart();
     showfigures();
+    filldevices();
 }
 
 void ReadingsForm::drawchart()
@@ -203,6 +261,43 @@ void ReadingsForm::drawchart()
         marks.fg = brew_.finalgrav / 1000.0;
     dark_ = isdark(this);
     chart->setreadings(model_->readings(), marks, *model_, dark_);
+}
+
+void ReadingsForm::setreceiver(WindowReceiver* receiver)
+{
+    receiver_ = receiver;
+    devicelabel->setVisible(receiver_ != nullptr);
+    devicecombo->setVisible(receiver_ != nullptr);
+    filldevices();
+}
+
+// The choice shows the device that fills this brew now, as the database says:
+// an assignment in Options, or a device let go of at bottling, shows here.
+void ReadingsForm::filldevices()
+{
+    if (!receiver_)
+        return;
+    QString error;
+    devices_ = receiver_->devicechoices(brew_.key, &error);
+    const QSignalBlocker quiet(devicecombo);
+    devicecombo->clear();
+    devicecombo->addItem(tr("(none)"));
+    for (const DeviceChoice& device : devices_) {
+        devicecombo->addItem(toqs(device.text));
+        if (device.fillsthis && devicecombo->currentIndex() == 0)
+            devicecombo->setCurrentIndex(devicecombo->count() - 1);
+    }
+    const bool fermenting = receiver_->fermenting(brew_.key);
+    devicecombo->setEnabled(fermenting && !devices_.empty());
+    if (!error.isEmpty())
+        devicecombo->setToolTip(tr("The devices cannot be read: %1").arg(error));
+    else if (devices_.empty())
+        devicecombo->setToolTip(tr("No wireless hydrometer has sent a reading yet (Options, Wireless "
+                                   "hydrometers)."));
+    else if (!fermenting)
+        devicecombo->setToolTip(tr("This brew has been bottled: a device fills a brew in the fermenter."));
+    else
+        devicecombo->setToolTip(tr("The device whose readings go into this brew."));
 }
 
 void ReadingsForm::showfigures()
@@ -233,6 +328,30 @@ void ReadingsForm::documentchanged(const BrewKey& brew)
 {
     if (brew == brew_.key)
         reload();
+    else
+        filldevices(); // a device may have moved to another brew
+}
+
+// A device that fills another brew moves here after a question; "(none)" lets
+// go of the devices that fill this brew, whose readings then wait.
+void ReadingsForm::devicecomboChange(int index)
+{
+    if (!receiver_)
+        return;
+    // Copied: each assignment fills the list again.
+    const std::vector<DeviceChoice> shown = devices_;
+    if (index <= 0) {
+        for (const DeviceChoice& device : shown)
+            if (device.fillsthis)
+                receiver_->assign(device.name, std::nullopt, messages_);
+    } else if (std::size_t(index) <= shown.size() && !shown[std::size_t(index - 1)].fillsthis) {
+        const DeviceChoice& device = shown[std::size_t(index - 1)];
+        const std::string question = device.name + " fills brew " + device.otherbrew
+            + " now.\nMove it to this brew? The readings it sent so far stay with " + device.otherbrew + ".";
+        if (device.otherbrew.empty() || messages_.askyesno(question))
+            receiver_->assign(device.name, brew_.key, messages_);
+    }
+    filldevices();
 }
 
 // A reading taken now, with the last gravity and temperature proposed; the

@@ -318,6 +318,21 @@ StoreStatus ReadingStore::devices(std::vector<Device>& out) const
     return {};
 }
 
+StoreStatus ReadingStore::waitingdevices(std::vector<std::string>& out) const
+{
+    out.clear();
+    Statement query(db_,
+        "SELECT devices.name FROM readings JOIN devices ON devices.name = readings.source"
+        " WHERE readings.brew_num = ? AND readings.brew_down = ?"
+        " GROUP BY devices.name ORDER BY min(readings.taken), min(readings.rowid)");
+    query.bind(1, std::int64_t(unassignedbrew.num)).bind(2, unassignedbrew.down);
+    while (query.step())
+        out.push_back(query.text(0));
+    if (query.failed())
+        return failure(db_, "Cannot read the devices");
+    return {};
+}
+
 StoreStatus ReadingStore::savedevice(const Device& device)
 {
     if (StoreStatus status = writable(); !status.ok())

@@ -108,6 +108,9 @@ public:
 
     StoreStatus device(const std::string& name, std::optional<Device>& out) const;
     StoreStatus devices(std::vector<Device>& out) const;
+    // The devices whose readings wait for a brew, in the order the first of
+    // them arrived.
+    StoreStatus waitingdevices(std::vector<std::string>& out) const;
     // Adds the device or replaces the one of the same name. Assigning it a
     // brew moves its unassigned readings into that brew.
     StoreStatus savedevice(const Device& device);

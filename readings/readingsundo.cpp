@@ -16,6 +16,11 @@ QString caption(const char* text, std::size_t count)
 
 } // namespace
 
+bool isreadingschange(const QUndoCommand* command)
+{
+    return dynamic_cast<const ReadingsChange*>(command) != nullptr;
+}
+
 AddReadingsCommand::AddReadingsCommand(
     ReadingsDocument& document, std::vector<Reading> readings, const QString& text)
     : document_(document)

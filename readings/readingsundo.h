@@ -15,9 +15,19 @@
 
 class ReadingsDocument;
 
+// A change to readings alone. A window that must leave the brews as they are
+// (the one over the brew editor) undoes and redoes these only.
+class ReadingsChange : public QUndoCommand {
+public:
+    using QUndoCommand::QUndoCommand;
+};
+
+// Whether `command` changes readings alone; false for none.
+bool isreadingschange(const QUndoCommand* command);
+
 // Adds readings; an undo deletes those that the add stored (not the ones
 // that were already there).
-class AddReadingsCommand : public QUndoCommand {
+class AddReadingsCommand : public ReadingsChange {
 public:
     AddReadingsCommand(ReadingsDocument& document, std::vector<Reading> readings, const QString& text);
     void redo() override;
@@ -29,7 +39,7 @@ private:
     std::vector<Reading> stored_; // what the last redo added
 };
 
-class DeleteReadingsCommand : public QUndoCommand {
+class DeleteReadingsCommand : public ReadingsChange {
 public:
     DeleteReadingsCommand(ReadingsDocument& document, std::vector<Reading> readings);
     void redo() override;
@@ -40,7 +50,7 @@ private:
     std::vector<Reading> readings_;
 };
 
-class EditReadingCommand : public QUndoCommand {
+class EditReadingCommand : public ReadingsChange {
 public:
     EditReadingCommand(ReadingsDocument& document, Reading before, Reading after);
     void redo() override;

@@ -11,6 +11,7 @@ list(APPEND MALVORA_CORE_SOURCES
   readings/filetimes.cpp
   readings/readingsimport.cpp
   readings/readingsexport.cpp
+  readings/devicechoice.cpp
 )
 list(APPEND MALVORA_READINGS_SOURCES
   readings/sqlitecall.cpp

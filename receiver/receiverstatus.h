@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct ReceiverState {
     bool on = false;
@@ -11,11 +12,13 @@ struct ReceiverState {
     int port = 0;
     std::string lastdevice; // the device heard from last; empty before the first reading
     std::int64_t secondsago = 0; // since its reading
-    std::string waitingdevice; // a device that waits to be assigned to a brew
+    std::vector<std::string> waitingdevices; // devices whose readings wait for a brew, first come first
 };
 
-// "Receiving readings on 192.168.1.20:8080 · iSpindel001 3 min ago", or what
-// stops it; empty while the receiver is off.
+// "Receiving readings on 192.168.1.20:8080 · iSpindel001 3 min ago"; while
+// devices wait for a brew, "New device iSpindel001: assign it to a brew" (with
+// two or more "New devices iSpindel001, Tilt Red: assign them to a brew"); or
+// what stops it; empty while the receiver is off.
 std::string receiverstatus(const ReceiverState& state);
 
 // "just now", "3 min ago", "2 h ago", "4 days ago"

@@ -11,6 +11,7 @@ list(APPEND MALVORA_CORE_SOURCES
   receiver/refusallog.cpp
 )
 list(APPEND MALVORA_UI_SOURCES
+  receiver/assignmenu.cpp
   receiver/guardedtcpserver.cpp
   receiver/readingsreceiver.cpp
   receiver/receivecommand.cpp

@@ -1,8 +1,10 @@
 #include "receiver/windowreceiver.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 
+#include "base/messages.h"
 #include "receiver/readingsreceiver.h"
 #include "receiver/receiverstatus.h"
 #include "receiver/storesink.h"
@@ -25,8 +27,19 @@ QLabel* WindowReceiver::createpanel(QWidget* parent)
 {
     panel_ = new QLabel(parent);
     panel_->setObjectName("receiverpanel");
+    panel_->installEventFilter(this);
     showstatus();
     return panel_;
+}
+
+bool WindowReceiver::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == panel_ && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !waiting_.empty()) {
+        emit waitingclicked();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowReceiver::apply(ReceiverSettings settings)
@@ -65,6 +78,7 @@ void WindowReceiver::followdatafile()
 {
     if (settings_.on && (!store_ || store_->path() != readingsdatabasename(world_.datafilename())))
         start();
+    readwaiting();
     showstatus();
 }
 
@@ -107,6 +121,7 @@ void WindowReceiver::start()
         showstatus();
         return;
     }
+    readwaiting();
     sink_ = std::make_unique<StoreSink>(
         *store_, [this](const BrewKey& key) { return findbrew(world_.brews(), key); });
     receiver_ = std::make_unique<ReadingsReceiver>(*sink_, QString::fromStdString(settings_.token));
@@ -132,18 +147,27 @@ void WindowReceiver::readingarrived(const DeviceReading& reading, const SinkOutc
 {
     lastdevice_ = QString::fromStdString(reading.device);
     lastarrival_ = std::chrono::steady_clock::now();
-    if (outcome.fate == SinkOutcome::Fate::waiting)
-        waitingdevice_ = lastdevice_;
-    else if (waitingdevice_ == lastdevice_)
-        waitingdevice_.clear();
     if (outcome.fate == SinkOutcome::Fate::failed) {
         problem_ = tr("a reading from %1 was not stored: %2")
                        .arg(lastdevice_, QString::fromStdString(outcome.message));
     } else {
         problem_.clear();
+        readwaiting();
         emit readingstored(outcome.brewkey);
     }
     showstatus();
+}
+
+// From the database, so that devices heard before the program started, or by
+// the receiver running on its own, are asked about too.
+void WindowReceiver::readwaiting()
+{
+    if (!store_) {
+        waiting_.clear();
+        return;
+    }
+    if (const StoreStatus status = store_->waitingdevices(waiting_); !status.ok())
+        problem_ = QString::fromStdString(status.error);
 }
 
 void WindowReceiver::showstatus()
@@ -160,9 +184,12 @@ void WindowReceiver::showstatus()
     state.secondsago
         = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - lastarrival_)
               .count();
-    state.waitingdevice = waitingdevice_.toStdString();
+    state.waitingdevices = waiting_;
     panel_->setText(QString::fromStdString(receiverstatus(state)));
     panel_->setVisible(settings_.on);
+    const bool asking = settings_.on && problem_.isEmpty() && !waiting_.empty();
+    panel_->setCursor(asking ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    panel_->setToolTip(asking ? tr("Click to assign to a brew in the fermenter") : QString());
 }
 
 std::vector<Device> WindowReceiver::devices(QString* error)
@@ -195,6 +222,22 @@ QString WindowReceiver::brewlabel(const BrewKey& key) const
     return brew ? QString::fromStdString(brew->label) : QString();
 }
 
+bool WindowReceiver::fermenting(const BrewKey& key) const
+{
+    const std::optional<BrewFacts> brew = findbrew(world_.brews(), key);
+    return brew && !brew->bottled;
+}
+
+std::vector<DeviceChoice> WindowReceiver::devicechoices(const BrewKey& brew, QString* error)
+{
+    return ::devicechoices(devices(error), brew, [this](const BrewKey& key) -> std::optional<std::string> {
+        const std::optional<BrewFacts> facts = findbrew(world_.brews(), key);
+        if (!facts || facts->bottled)
+            return std::nullopt;
+        return facts->label;
+    });
+}
+
 QString WindowReceiver::assign(const std::string& name, const std::optional<BrewKey>& brew)
 {
     if (!openstore())
@@ -206,9 +249,17 @@ QString WindowReceiver::assign(const std::string& name, const std::optional<Brew
     changed.brew = brew;
     if (const StoreStatus status = store_->savedevice(changed); !status.ok())
         return QString::fromStdString(status.error);
-    if (brew && waitingdevice_ == QString::fromStdString(name))
-        waitingdevice_.clear();
+    readwaiting();
     showstatus();
     emit readingstored(brew.value_or(unassignedbrew));
     return {};
+}
+
+bool WindowReceiver::assign(const std::string& device, const std::optional<BrewKey>& brew, Messages& messages)
+{
+    const QString problem = assign(device, brew);
+    if (!problem.isEmpty())
+        messages.showmsg(
+            "The device " + device + " could not be assigned to the brew.", problem.toStdString());
+    return problem.isEmpty();
 }

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "readings/devicechoice.h"
 #include "readings/readingstore.h"
 #include "receiver/receiversettings.h"
 #include "records/recordlist.h"
 
+class Messages;
 class QLabel;
 class QTimer;
 class ReadingsReceiver;
@@ -42,6 +44,7 @@ public:
 
     // The status bar's panel, made once, owned by `parent`.
     QLabel* createpanel(QWidget* parent);
+    QLabel* panel() const { return panel_; }
 
     const ReceiverSettings& settings() const { return settings_; }
     // Turns the receiver on or off, or moves it, as `settings` say, and
@@ -57,13 +60,26 @@ public:
     std::vector<Device> devices(QString* error);
     std::vector<std::pair<BrewKey, QString>> fermentingbrews() const;
     QString brewlabel(const BrewKey& key) const;
+    // Whether the brew is in the data file and not yet bottled.
+    bool fermenting(const BrewKey& key) const;
+    // The devices as the Readings window of `brew` offers them.
+    std::vector<DeviceChoice> devicechoices(const BrewKey& brew, QString* error);
+    // The devices whose readings wait for a brew, first come first.
+    const std::vector<std::string>& waitingdevices() const { return waiting_; }
     // Assigns the device to a brew (none: it waits); its waiting readings go along.
     QString assign(const std::string& device, const std::optional<BrewKey>& brew);
+    // The same, saying through `messages` when it fails; false then.
+    bool assign(const std::string& device, const std::optional<BrewKey>& brew, Messages& messages);
 
 signals:
     // Readings of `brew` were stored, or moved there by an assignment
     // (unassignedbrew: kept until their device is assigned).
     void readingstored(const BrewKey& brew);
+    // The status bar's panel was clicked while devices wait for a brew.
+    void waitingclicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ReceiverWorld world_;
@@ -74,7 +90,7 @@ private:
     QString problem_;
     QString lastdevice_;
     std::chrono::steady_clock::time_point lastarrival_;
-    QString waitingdevice_;
+    std::vector<std::string> waiting_;
     QLabel* panel_ = nullptr;
     QTimer* tick_ = nullptr;
 
@@ -83,5 +99,6 @@ private:
     bool openstore();
     void followdatafile();
     void readingarrived(const DeviceReading& reading, const SinkOutcome& outcome);
+    void readwaiting();
     void showstatus();
 };

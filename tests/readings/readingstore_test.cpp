@@ -253,6 +253,29 @@ TEST_F(ReadingStoreTest, ADeviceAssignedToABrewTakesItsWaitingReadings)
     EXPECT_FALSE(found);
 }
 
+TEST_F(ReadingStoreTest, TheDevicesWaitingForABrewAreThoseWithWaitingReadings)
+{
+    auto store = open();
+    // Tilt Red sent first; a typed reading of no brew is no device's.
+    const std::pair<const char*, UtcSeconds> sent[] = { { "iSpindel001", day0 + 60 }, { "Tilt Red", day0 },
+        { "iSpindel001", day0 + 120 }, { "typed", day0 - 60 } };
+    for (const auto& [source, taken] : sent) {
+        Reading waiting = reading(unassignedbrew, taken, 1.040);
+        waiting.source = source;
+        ASSERT_TRUE(store->add(waiting).ok());
+    }
+    ASSERT_TRUE(store->savedevice({ "iSpindel001", "", std::nullopt }).ok());
+    ASSERT_TRUE(store->savedevice({ "Tilt Red", "", std::nullopt }).ok());
+    ASSERT_TRUE(store->savedevice({ "GravityMon", "", std::nullopt }).ok()); // nothing sent yet
+    std::vector<std::string> waiting;
+    ASSERT_TRUE(store->waitingdevices(waiting).ok());
+    EXPECT_EQ(waiting, (std::vector<std::string> { "Tilt Red", "iSpindel001" }));
+
+    ASSERT_TRUE(store->savedevice({ "Tilt Red", "", brew7 }).ok());
+    ASSERT_TRUE(store->waitingdevices(waiting).ok());
+    EXPECT_EQ(waiting, std::vector<std::string> { "iSpindel001" });
+}
+
 TEST_F(ReadingStoreTest, AFirstVersionDatabaseIsBroughtUpToDateWithItsReadings)
 {
     rawsql(path,

@@ -207,12 +207,19 @@ TEST(RefusalLog, CountsAllAndKeepsTheLastTen)
 
 TEST(ReceiverStatus, SaysWhereWhatLastAndWhatStopsIt)
 {
-    ReceiverState state { true, "", "192.168.1.20", 8080, "iSpindel001", 180, "" };
+    ReceiverState state { true, "", "192.168.1.20", 8080, "iSpindel001", 180, {} };
     EXPECT_EQ(receiverstatus(state), "Receiving readings on 192.168.1.20:8080 \u00b7 iSpindel001 3 min ago");
     state.lastdevice.clear();
     EXPECT_EQ(receiverstatus(state), "Receiving readings on 192.168.1.20:8080");
-    state.waitingdevice = "Tilt RED";
-    EXPECT_EQ(receiverstatus(state), "New device Tilt RED: assign it to a brew");
+    const std::pair<std::vector<std::string>, const char*> waiting[]
+        = { { { "Tilt RED" }, "New device Tilt RED: assign it to a brew" },
+              { { "iSpindel001", "Tilt RED" }, "New devices iSpindel001, Tilt RED: assign them to a brew" },
+              { { "A", "B", "C" }, "New devices A, B, C: assign them to a brew" },
+              { { "A", "B", "C", "D", "E" }, "New devices A, B, C and 2 more: assign them to a brew" } };
+    for (const auto& [devices, text] : waiting) {
+        state.waitingdevices = devices;
+        EXPECT_EQ(receiverstatus(state), text);
+    }
     state.problem = "port 8080 is taken";
     EXPECT_EQ(receiverstatus(state), "Not receiving readings: port 8080 is taken");
     state.on = false;

@@ -5,14 +5,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTcpServer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "dialogs/toptionsform.h"
+#include "receiver/assignmenu.h"
 #include "receiver/payloads.h"
 #include "receiver/receiveroptions.h"
 #include "receiver/windowreceiver.h"
@@ -57,13 +60,18 @@ protected:
         panel = receiver->createpanel(&window);
     }
 
-    void post(const char* payload)
+    // Posts as an iSpindel does, or as the Tilt app does (a form, the token in
+    // the address).
+    void post(const char* payload, bool tilt = false)
     {
         QSignalSpy stored(receiver.get(), &WindowReceiver::readingstored);
         QNetworkAccessManager network;
         QNetworkRequest request(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/api/readings").arg(receiver->port())));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+            QUrl(QStringLiteral("http://127.0.0.1:%1/api/readings%2")
+                     .arg(receiver->port())
+                     .arg(tilt ? QStringLiteral("?token=%1").arg(testtoken) : QString())));
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+            QByteArray(tilt ? "application/x-www-form-urlencoded" : "application/json"));
         std::unique_ptr<QNetworkReply> reply(network.post(request, QByteArray(payload)));
         ASSERT_TRUE(stored.wait(5000));
     }
@@ -124,6 +132,67 @@ TEST_F(WindowReceiverTest, ATakenPortIsSaidInTheStatusBarAndInOptions)
         panel->text(), QStringLiteral("Not receiving readings: port %1 is taken").arg(taken.serverPort()));
     ReceiverOptions part(receiver->settings(), *receiver);
     EXPECT_TRUE(part.addresslabel->text().contains("is taken")) << part.addresslabel->text().toStdString();
+}
+
+TEST_F(WindowReceiverTest, ADeviceWhoseBrewIsBottledAsksAgainAndTheWaitingAreOfferedTheFermenter)
+{
+    BrewFields stout;
+    stout.num = 14;
+    stout.down = 46330.0;
+    stout.batchname = "Stout";
+    createnewrec(brews, stout);
+    const BrewKey pale = brewkeyof(*brews[0]);
+    const BrewKey stoutkey = brewkeyof(*brews[1]);
+    const int port = freeport();
+    open(true, port);
+    post(ispindelpayload);
+    EXPECT_EQ(panel->text(), "New device iSpindel001: assign it to a brew");
+    EXPECT_EQ(receiver->assign("iSpindel001", pale), "");
+    post(ispindelpayload);
+    EXPECT_TRUE(panel->text().startsWith("Receiving readings on ")) << panel->text().toStdString();
+
+    // Bottled: the device stops filling the pale ale and asks again.
+    brews[0]->bottled = 46340.0;
+    post(ispindelpayload);
+    EXPECT_EQ(panel->text(), "New device iSpindel001: assign it to a brew");
+    QString error;
+    const auto devices = receiver->devices(&error);
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_FALSE(devices[0].brew);
+    post(tiltpayload, true);
+    EXPECT_EQ(panel->text(), "New devices iSpindel001, Tilt RED: assign them to a brew");
+
+    QSignalSpy clicked(receiver.get(), &WindowReceiver::waitingclicked);
+    QTest::mouseClick(panel, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+
+    // The menu offers the brew still in the fermenter to each, in a submenu.
+    std::vector<std::pair<std::string, BrewKey>> chosen;
+    std::unique_ptr<QMenu> menu(assignmenu(
+        receiver->waitingdevices(), receiver->fermentingbrews(),
+        [&](const std::string& device, const BrewKey& brew) { chosen.emplace_back(device, brew); }, &window));
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), "Assign iSpindel001 to");
+    ASSERT_TRUE(items[1]->menu());
+    const QList<QAction*> brewitems = items[1]->menu()->actions();
+    ASSERT_EQ(brewitems.size(), 1);
+    EXPECT_EQ(brewitems[0]->text(), "14 Stout");
+    brewitems[0]->trigger();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].first, "Tilt RED");
+    EXPECT_EQ(chosen[0].second, stoutkey);
+
+    // With one device waiting, the brews sit under a heading; with none in
+    // the fermenter, the menu says so.
+    EXPECT_EQ(receiver->assign("Tilt RED", stoutkey), "");
+    EXPECT_EQ(panel->text(), "New device iSpindel001: assign it to a brew");
+    brews[1]->bottled = 46340.0;
+    menu.reset(assignmenu(receiver->waitingdevices(), receiver->fermentingbrews(), {}, &window));
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), "Assign iSpindel001 to:");
+    EXPECT_EQ(menu->actions()[1]->text(), "No brew is in the fermenter");
+    EXPECT_FALSE(menu->actions()[1]->isEnabled());
 }
 
 } // namespace
