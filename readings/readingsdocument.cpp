@@ -79,31 +79,46 @@ bool ReadingsDocument::exists() const
     return store_ || std::filesystem::exists(databasename(), code);
 }
 
-// The whole file is read here, before each snapshot (the day's first save, a
-// restore, a merge): a database damaged since it was opened is found before
-// it spoils a snapshot.
+// Each page of the file is read here, before each snapshot (the day's first
+// save, a restore, a merge): a database damaged since it was opened is found
+// before it spoils a snapshot, and kept aside.
 Status ReadingsDocument::keepcopy(const std::string& target)
 {
     if (!exists())
         return Status::ok();
     BusyCursor busy; // the check and the copy read the whole file
-    if (store_ && !store_->checkintegrity().ok())
-        close(); // opened again below, which keeps it aside
     if (!store_) {
-        StoreOpening opening = openreadingstore(databasename(), nowseconds(), IntegrityCheck::full);
-        if (!opening.notice.empty())
-            busy.restore(); // the message is read with the usual cursor
-        adopt(opening);
-        if (!store_)
+        StoreOpening opening = openreadingstore(databasename(), nowseconds());
+        if (!adoptforcopy(opening, busy))
             return Status::failed(opening.error);
-        if (!opening.aside.empty()) {
-            emit changedelsewhere();
+        if (!opening.aside.empty())
             return Status::ok(); // the new database holds nothing to keep
-        }
+    }
+    if (const StoreStatus checked = store_->checkintegrity(); !checked.ok()) {
+        if (!checked.damaged)
+            return Status::failed(checked.error); // busy or unreadable now: kept as it is
+        close();
+        StoreOpening opening = openreadingstore(databasename(), nowseconds(), IntegrityCheck::full);
+        if (!adoptforcopy(opening, busy))
+            return Status::failed(opening.error);
+        if (!opening.aside.empty())
+            return Status::ok(); // the new database holds nothing to keep
     }
     if (const StoreStatus copied = store_->backupto(target); !copied.ok())
         return Status::failed(copied.error);
     return Status::ok();
+}
+
+// Takes the store that keepcopy() opened; false when there is none. A
+// database kept aside as damaged is said, and every view follows.
+bool ReadingsDocument::adoptforcopy(StoreOpening& opening, BusyCursor& busy)
+{
+    if (!opening.notice.empty())
+        busy.restore(); // the message is read with the usual cursor
+    adopt(opening);
+    if (store_ && !opening.aside.empty())
+        emit changedelsewhere();
+    return store_ != nullptr;
 }
 
 bool ReadingsDocument::replacewith(const std::string& source, const std::string& keep)

@@ -14,6 +14,7 @@
 #include "base/status.h"
 #include "readings/readingstore.h"
 
+class BusyCursor;
 class Clock;
 class Messages;
 
@@ -69,6 +70,7 @@ signals:
 private:
     std::string databasename() const;
     // Takes the store just opened, and shows what the user should know of it.
+    bool adoptforcopy(StoreOpening& opening, BusyCursor& busy);
     void adopt(StoreOpening& opening);
     bool report(const StoreStatus& status);
     // Asks the database whether another program wrote to it.

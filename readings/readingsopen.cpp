@@ -89,11 +89,26 @@ Opened openchecked(const std::string& path, IntegrityCheck check, StoreOpening& 
     sqlite3* db = connection.db;
     // Settings first: they apply to the recovery of a hot journal too.
     std::string error;
-    if (!execsql(db, settings, error) || !(full ? passesintegritycheck(db) : readsschema(db)))
-        return Opened::damaged;
+    // Only a file that SQLite finds damaged is kept aside: one that is busy
+    // (another program writes to it) or cannot be read now is left as it is.
+    const auto failed = [&] {
+        if (faileddamaged(db))
+            return Opened::damaged;
+        opening.error = "Cannot open the readings database \"" + path + "\": " + sqlite3_errmsg(db);
+        return Opened::failed;
+    };
+    if (!execsql(db, settings, error))
+        return failed();
+    if (full) {
+        const Soundness found = checkfile(db, true);
+        if (found != Soundness::sound)
+            return found == Soundness::damaged ? Opened::damaged : failed();
+    } else if (!readsschema(db)) {
+        return failed();
+    }
     int version = 0;
     if (!readschemaversion(db, version))
-        return Opened::damaged;
+        return failed();
     if (version > readingsschemaversion) {
         sqlite3_close(connection.release());
         Connection reader;

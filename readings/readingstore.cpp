@@ -359,9 +359,15 @@ StoreStatus ReadingStore::savedevice(const Device& device)
 
 StoreStatus ReadingStore::checkintegrity() const
 {
-    if (!passesintegritycheck(db_))
-        return { "The readings database \"" + path_ + "\" is damaged." };
-    return {};
+    switch (checkfile(db_, false)) {
+    case Soundness::sound:
+        return {};
+    case Soundness::damaged:
+        return { "The readings database \"" + path_ + "\" is damaged.", true };
+    case Soundness::unknown:
+        break;
+    }
+    return { "The readings database \"" + path_ + "\" cannot be checked: " + sqlite3_errmsg(db_) };
 }
 
 StoreStatus ReadingStore::backupto(const std::string& target) const

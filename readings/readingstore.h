@@ -22,6 +22,7 @@ struct sqlite3;
 
 struct StoreStatus {
     std::string error; // empty: done
+    bool damaged = false; // the file itself is damaged, not only busy or unreadable for now
     bool ok() const { return error.empty(); }
 };
 
@@ -115,8 +116,10 @@ public:
     // brew moves its unassigned readings into that brew.
     StoreStatus savedevice(const Device& device);
 
-    // SQLite's full check of the file; an error says that it is damaged (open
-    // it again with IntegrityCheck::full to keep it aside and start anew).
+    // SQLite's check of every page and record (not of the indexes, which the
+    // full check at opening does); `damaged` in the outcome says the file is
+    // damaged (open it again with IntegrityCheck::full to keep it aside and
+    // start anew), an error without it that the check could not run.
     StoreStatus checkintegrity() const;
 
     // Writes a consistent copy of the database to `target` (SQLite's online

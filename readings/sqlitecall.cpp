@@ -111,8 +111,19 @@ bool Statement::isnull(int col) const
     return sqlite3_column_type(stmt_, col) == SQLITE_NULL;
 }
 
-bool passesintegritycheck(sqlite3* db)
+Soundness checkfile(sqlite3* db, bool whole)
 {
-    Statement check(db, "PRAGMA integrity_check");
-    return check.step() && check.text(0) == "ok" && !check.step() && !check.failed();
+    Statement check(db, whole ? "PRAGMA integrity_check" : "PRAGMA quick_check");
+    const auto failed = [db] { return faileddamaged(db) ? Soundness::damaged : Soundness::unknown; };
+    if (!check.step())
+        return failed();
+    if (check.text(0) != "ok" || check.step())
+        return Soundness::damaged; // each row names a fault
+    return check.failed() ? failed() : Soundness::sound;
+}
+
+bool faileddamaged(sqlite3* db)
+{
+    const int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }

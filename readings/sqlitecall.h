@@ -16,9 +16,18 @@ std::string sqliteerror(sqlite3* db, std::string_view what);
 // Runs SQL that returns no rows; false with `error` set on failure.
 bool execsql(sqlite3* db, const char* sql, std::string& error);
 
-// SQLite's full check of every page and index; false for a damaged file and
-// for one that is no database at all.
-bool passesintegritycheck(sqlite3* db);
+// What a check of the file found. A check that could not run (the file was
+// busy, or could not be read) says nothing of damage: such a file is kept.
+enum class Soundness { sound, damaged, unknown };
+
+// SQLite's check of the file: `whole` checks every page and every index
+// against its table (integrity_check); otherwise every page and record, but
+// not the indexes' agreement with their tables (quick_check, many times
+// faster on a large file). A file that is no database at all is damaged.
+Soundness checkfile(sqlite3* db, bool whole);
+// True when the last call that failed on `db` failed because the file is
+// damaged or is no database.
+bool faileddamaged(sqlite3* db);
 
 class Statement {
 public:

@@ -367,6 +367,31 @@ TEST_F(ReadingStoreTest, AJournalLeftBehindHasTheWholeFileChecked)
     EXPECT_NE(notice.find("damaged"), std::string::npos);
 }
 
+// A database that another program holds locked is busy, not damaged: it is
+// left where it is, with every reading, and the check says it could not run.
+TEST_F(ReadingStoreTest, ABusyDatabaseIsNeverKeptAside)
+{
+    ASSERT_TRUE(open()->add(reading(brew7, day0, 1.046)).ok());
+    auto store = open(nullptr, IntegrityCheck::whenneeded);
+    ASSERT_TRUE(store);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const StoreStatus checked = store->checkintegrity();
+    EXPECT_FALSE(checked.ok());
+    EXPECT_FALSE(checked.damaged) << checked.error;
+    const StoreOpening opening = openreadingstore(path, day0, IntegrityCheck::full);
+    EXPECT_FALSE(opening.store);
+    EXPECT_NE(opening.error.find("locked"), std::string::npos) << opening.error;
+    EXPECT_EQ(opening.aside, "");
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->checkintegrity().ok());
+    EXPECT_EQ(readingsof(*store, brew7).size(), 1u);
+}
+
 TEST_F(ReadingStoreTest, AFileThatIsNoDatabaseIsKeptAsideToo)
 {
     std::ofstream(path) << "Timepoint,Temp,SG\n";
