@@ -36,6 +36,15 @@ QValueAxis* valueaxis(const QString& title, const char* format)
     return axis;
 }
 
+// Labels with as many decimals as the step between ticks needs, and at least
+// `fewest`, so that no two read the same ("21, 21, 22" for 20.5, 21, 21.5).
+void labelbystep(QValueAxis* axis, int fewest)
+{
+    const double step = (axis->max() - axis->min()) / std::max(axis->tickCount() - 1, 1);
+    const int needed = step > 0 ? int(std::ceil(-std::log10(step) - 1e-9)) : fewest;
+    axis->setLabelFormat(QString("%.%1f").arg(std::clamp(needed, fewest, 4)));
+}
+
 // The points of a line as the chart draws it. A chart is rarely wider than
 // this many pixels; a line through 20,000 readings keeps a few points a
 // column, looks the same, and is laid out many times faster (the chart
@@ -140,6 +149,8 @@ void ReadingsChart::setreadings(
                 std::ceil(axis->max() / spread) * spread + spread);
         axis->applyNiceNumbers();
     }
+    labelbystep(left, plato ? 1 : 3);
+    labelbystep(right, 0);
     connect(gravity, &QLineSeries::hovered, this, &ReadingsChart::hovered);
     connect(temperature, &QLineSeries::hovered, this, &ReadingsChart::hovered);
 

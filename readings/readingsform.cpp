@@ -132,13 +132,10 @@ void ReadingsForm::createcontrols()
     buttons->addStretch();
     buttons->addWidget(usefgbutton);
 
+    // The buttons run under both, so that on a small screen they do not keep
+    // the table wide and the chart too narrow for its axes' labels.
     auto* split = new QSplitter(Qt::Horizontal, this);
-    auto* left = new QWidget(split);
-    auto* leftcolumn = new QVBoxLayout(left);
-    leftcolumn->setContentsMargins(0, 0, 0, 0);
-    leftcolumn->addWidget(readingsgrid);
-    leftcolumn->addLayout(buttons);
-    split->addWidget(left);
+    split->addWidget(readingsgrid);
     split->addWidget(chart);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
@@ -154,6 +151,7 @@ void ReadingsForm::createcontrols()
     layout->addLayout(top);
     layout->addLayout(figures);
     layout->addWidget(split, 1);
+    layout->addLayout(buttons);
     setCentralWidget(central);
 
     connect(addbutton, &QPushButton::clicked, this, &ReadingsForm::addbuttonClick);
