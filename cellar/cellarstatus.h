@@ -30,7 +30,7 @@ struct CellarEntry {
     bool nomaxub = false; // ready, but no max use-by date was given
     const tbaccrec* rec = nullptr;
     BrewId id = nobrew;
-    std::optional<CellarReadings> readings; // fermenting brews with readings
+    std::optional<CellarReadings> readings {}; // fermenting brews with readings
 };
 
 // Brews drop out of the cellar this many days after their max use-by date.
