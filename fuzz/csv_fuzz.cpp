@@ -4,8 +4,12 @@
 // the same brews (reals to the 15 digits the export writes).
 #include <QByteArray>
 
+#include <algorithm>
+#include <string_view>
+
 #include "importsupport.h"
 #include "interchange/csvimport.h"
+#include "interchange/textencoding.h"
 #include "records/fileops.h"
 #include "reports/csvexport.h"
 #include "reports/reportlines.h"
@@ -33,6 +37,11 @@ std::string csvof(const RecordList& brews, const FormatSettings& fs)
     return file.text;
 }
 
+bool allascii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -43,7 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const RecordList brews = importedlist(first);
     for (const FormatSettings& fs : { FormatSettings(), commadecimalsettings() }) {
-        const ImportResult again = readcsvbrews(csvof(brews, fs), fs);
+        const std::string exported = csvof(brews, fs);
+        // The export is in Windows-1252, as brewers' files always were. Text
+        // such as "â€œ" in it is also well-formed UTF-8 ("“"), and a file
+        // without a byte-order mark that reads as UTF-8 is taken as UTF-8, as
+        // spreadsheets take it: such a file cannot come back byte for byte.
+        if (!allascii(exported) && invalidutf8at(exported) == std::string_view::npos)
+            continue;
+        const ImportResult again = readcsvbrews(exported, fs);
         if (!again.ok())
             fuzzfinding("the export of imported brews did not read");
         if (!samebrews(brews, importedlist(again), 1e-14))
