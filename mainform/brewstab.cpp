@@ -205,10 +205,10 @@ void BrewsTab::drawrow(int row)
 {
     if (row < 1 || row > int(records().size()))
         return;
-    const auto texts = brewrowtexts(*records()[std::size_t(row - 1)], grid_->formatSettings());
-    for (int col = 0; col < positioncolumn; ++col)
-        grid_->setCells(col, row, toqs(texts[col]));
-    grid_->setCells(positioncolumn, row, QString::number(row));
+    QString cells[gridcolumns];
+    writerow(row, cells);
+    for (int col = 0; col < gridcolumns; ++col)
+        grid_->setCells(col, row, std::move(cells[col]));
 }
 
 void BrewsTab::mygridclear()

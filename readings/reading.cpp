@@ -8,7 +8,12 @@
 
 BrewKey brewkeyof(const tbaccrec& rec)
 {
-    return { rec.num, isodate(rec.down) };
+    return brewkey(rec.num, rec.down);
+}
+
+BrewKey brewkey(std::int32_t num, TDateTime down)
+{
+    return { num, isodate(down) };
 }
 
 std::string newreadingid(UtcSeconds taken)

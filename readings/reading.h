@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "base/tdatetime.h"
+
 struct tbaccrec;
 
 // A brew as the readings database knows it: its batch number and its date
@@ -20,6 +22,8 @@ struct BrewKey {
 };
 
 BrewKey brewkeyof(const tbaccrec& rec);
+// The key of the brew with batch number `num` and date down `down`.
+BrewKey brewkey(std::int32_t num, TDateTime down);
 
 // Seconds since 1970-01-01 00:00 UTC.
 using UtcSeconds = std::int64_t;

@@ -14,6 +14,7 @@
 
 #include "base/thinline.h"
 #include "readings/fermentation.h"
+#include "reports/chartscale.h"
 
 namespace {
 
@@ -28,11 +29,10 @@ double axisgravity(double gravity, bool plato)
     return plato ? platoofgravity(gravity) : gravity;
 }
 
-QValueAxis* valueaxis(const QString& title, const char* format)
+QValueAxis* valueaxis(const QString& title)
 {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
-    axis->setLabelFormat(format);
     return axis;
 }
 
@@ -41,8 +41,7 @@ QValueAxis* valueaxis(const QString& title, const char* format)
 void labelbystep(QValueAxis* axis, int fewest)
 {
     const double step = (axis->max() - axis->min()) / std::max(axis->tickCount() - 1, 1);
-    const int needed = step > 0 ? int(std::ceil(-std::log10(step) - 1e-9)) : fewest;
-    axis->setLabelFormat(QString("%.%1f").arg(std::clamp(needed, fewest, 4)));
+    axis->setLabelFormat(QString("%.%1f").arg(std::min(stepdecimals(step, fewest), 4)));
 }
 
 // The points of a line as the chart draws it. A chart is rarely wider than
@@ -129,8 +128,8 @@ void ReadingsChart::setreadings(
     time->setTitleText(tr("Date"));
     time->setRange(
         QDateTime::fromSecsSinceEpoch(first), QDateTime::fromSecsSinceEpoch(std::max(last, first + 3600)));
-    QValueAxis* left = valueaxis(plato ? tr("Gravity (°P)") : tr("Gravity"), plato ? "%.1f" : "%.3f");
-    QValueAxis* right = valueaxis(temperature->name(), "%.0f");
+    QValueAxis* left = valueaxis(plato ? tr("Gravity (°P)") : tr("Gravity"));
+    QValueAxis* right = valueaxis(temperature->name());
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(left, Qt::AlignLeft);
     chart->addAxis(right, Qt::AlignRight);

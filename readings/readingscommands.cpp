@@ -234,13 +234,8 @@ void ReadingsCommands::followbrews()
             ++was;
         if (was == keys_.end())
             break;
-        if (was->id == parts.id && (was->num != parts.num || was->down != parts.down)) {
-            const tbaccrec* rec = window_.records().record(parts.id);
-            tbaccrec before = *rec;
-            before.num = was->num;
-            before.down = was->down;
-            document_->relink(brewkeyof(before), brewkeyof(*rec));
-        }
+        if (was->id == parts.id && (was->num != parts.num || was->down != parts.down))
+            document_->relink(brewkey(was->num, was->down), brewkey(parts.num, parts.down));
     }
     keys_ = std::move(now);
 }

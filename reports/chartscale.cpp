@@ -24,6 +24,11 @@ double roundstep(double span, double least)
 
 } // namespace
 
+int stepdecimals(double step, int fewest)
+{
+    return step > 0 ? std::max(fewest, static_cast<int>(std::ceil(-std::log10(step) - 1e-9))) : fewest;
+}
+
 Scale valuescale(double lo, double hi, double from, double to, double least, int mindecimals)
 {
     Scale s;
@@ -36,7 +41,7 @@ Scale valuescale(double lo, double hi, double from, double to, double least, int
         s.low -= s.step;
         s.high += s.step;
     }
-    s.decimals = std::max(mindecimals, static_cast<int>(std::ceil(-std::log10(s.step) - 1e-9)));
+    s.decimals = stepdecimals(s.step, mindecimals);
     return s;
 }
 

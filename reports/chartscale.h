@@ -20,6 +20,10 @@ struct Scale {
     double tick(int i) const { return low + i * step; }
 };
 
+// The decimals that labels a `step` apart need so that no two read the same,
+// and at least `fewest`.
+int stepdecimals(double step, int fewest);
+
 // A scale over the values from `lo` to `hi`, its ends on ticks about a fifth
 // of the way apart, at a step no finer than `least`; labels need at least
 // `mindecimals` decimals.
