@@ -2,6 +2,7 @@
 // body is checked, and a request that is accepted holds a reading in the sane
 // ranges. The JSON and form readers also take the whole input on their own.
 //   input: [method] \n [path?query] \n [content type] \n [body]
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -24,7 +25,10 @@ std::string_view line(std::string_view* text)
 
 void checkreading(const DeviceReading& reading)
 {
-    if (!(reading.gravity >= lowestgravity && reading.gravity <= gravityofplato(highestplato)))
+    // Either scale's range: up to 1.200 as specific gravity, up to 40 °P
+    // (about 1.179) as Plato.
+    const double highest = std::max(highestgravity, gravityofplato(highestplato));
+    if (!(reading.gravity >= lowestgravity && reading.gravity <= highest))
         fuzzfinding("accepted a gravity out of range");
     if (reading.temperature
         && !(*reading.temperature >= lowesttemperature - 1e-6
