@@ -88,6 +88,31 @@ public:
         return got;
     }
 
+    std::optional<std::uint64_t> size() override
+    {
+        struct stat st;
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))
+            return std::nullopt;
+        return static_cast<std::uint64_t>(st.st_size);
+    }
+
+    std::optional<std::size_t> readat(void* data, std::size_t size, std::uint64_t offset) override
+    {
+        char* p = static_cast<char*>(data);
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::pread(fd_, p + got, size - got, static_cast<off_t>(offset + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return std::nullopt;
+            if (n == 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        return got;
+    }
+
 private:
     int fd_;
 };

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -107,14 +108,39 @@ public:
     }
     ~WindowsReadFile() override { CloseHandle(h_); }
 
+    // Every read gives its place, as readat() moves the handle's own.
     std::optional<std::size_t> read(void* data, std::size_t size) override
+    {
+        const std::optional<std::size_t> got = readat(data, size, at_);
+        if (got)
+            at_ += *got;
+        return got;
+    }
+
+    std::optional<std::uint64_t> size() override
+    {
+        LARGE_INTEGER size;
+        if (!GetFileSizeEx(h_, &size)) {
+            failed();
+            return std::nullopt;
+        }
+        return static_cast<std::uint64_t>(size.QuadPart);
+    }
+
+    std::optional<std::size_t> readat(void* data, std::size_t size, std::uint64_t offset) override
     {
         char* p = static_cast<char*>(data);
         std::size_t got = 0;
         while (got < size) {
             const DWORD part = static_cast<DWORD>(std::min<std::size_t>(size - got, 1u << 30));
+            const std::uint64_t from = offset + got;
+            OVERLAPPED place {};
+            place.Offset = static_cast<DWORD>(from);
+            place.OffsetHigh = static_cast<DWORD>(from >> 32);
             DWORD n = 0;
-            if (!ReadFile(h_, p + got, part, &n, nullptr)) {
+            if (!ReadFile(h_, p + got, part, &n, &place)) {
+                if (GetLastError() == ERROR_HANDLE_EOF)
+                    break;
                 failed();
                 return std::nullopt;
             }
@@ -127,6 +153,7 @@ public:
 
 private:
     HANDLE h_;
+    std::uint64_t at_ = 0;
 };
 
 // Another program (a virus scanner, a backup or search indexer) may hold a

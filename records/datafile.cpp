@@ -1,10 +1,15 @@
 #include "records/datafile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "records/wholefile.h"
@@ -72,19 +77,20 @@ void normaliserecord(tbaccrec& r, bool oldfile)
     std::memset(r.dummy, 0, sizeof r.dummy);
 }
 
-// Reads the records to the end of the file straight into blocks of records,
-// so that each page of fresh memory is touched once; false on a read error. A
-// short last piece is ignored.
 // Reads up to `count` records into `into` a piece at a time, each piece
 // normalised (and hashed, by a file layer that does) while it is still in the
 // processor's cache; the number of whole records read, or nothing on a fault.
-std::optional<std::size_t> readblock(ReadableFile& file, bool oldfile, tbaccrec* into, std::size_t count)
+// Reads from `offset` when given, otherwise on from where the last read ended.
+std::optional<std::size_t> readpieces(ReadableFile& file, bool oldfile, tbaccrec* into, std::size_t count,
+    std::optional<std::uint64_t> offset = std::nullopt)
 {
     constexpr std::size_t piece = 64; // 264 KB
     std::size_t whole = 0;
     while (whole < count) {
         const std::size_t wanted = std::min(piece, count - whole);
-        const std::optional<std::size_t> got = file.read(into + whole, wanted * brewrecordsize);
+        const std::optional<std::size_t> got = offset
+            ? file.readat(into + whole, wanted * brewrecordsize, *offset + whole * brewrecordsize)
+            : file.read(into + whole, wanted * brewrecordsize);
         if (!got)
             return std::nullopt;
         const std::size_t records = *got / brewrecordsize;
@@ -97,18 +103,135 @@ std::optional<std::size_t> readblock(ReadableFile& file, bool oldfile, tbaccrec*
     return whole;
 }
 
+// Reads the records to the end of the file straight into blocks of records,
+// so that each page of fresh memory is touched once; false on a read error. A
+// short last piece is ignored.
 bool readrecords(ReadableFile& file, bool oldfile, RecordList& records)
 {
-    constexpr std::size_t batch = 4096; // 16.9 MB
     for (;;) {
-        auto block = std::make_unique_for_overwrite<tbaccrec[]>(batch);
-        const std::optional<std::size_t> whole = readblock(file, oldfile, block.get(), batch);
+        auto block = std::make_unique_for_overwrite<tbaccrec[]>(blockrecords);
+        const std::optional<std::size_t> whole = readpieces(file, oldfile, block.get(), blockrecords);
         if (!whole)
             return false;
         records.appendblock(std::move(block), *whole);
-        if (*whole < batch)
+        if (*whole < blockrecords)
             return true;
     }
+}
+
+enum class AtOnce { read, failed, changed, notpossible };
+
+// The blocks of records a file of a known size holds, read at their places
+// by several threads, each taking the next block no thread has taken.
+class BlockReader {
+public:
+    BlockReader(ReadableFile& file, bool oldfile, std::uint64_t records)
+        : file_(file)
+        , oldfile_(oldfile)
+        , records_(records)
+        , blocks_((records + blockrecords - 1) / blockrecords)
+    {
+    }
+
+    std::size_t blocks() const { return blocks_.size(); }
+
+    // Reads blocks until none is left; run on each thread.
+    void run()
+    {
+        try {
+            for (std::size_t i = next_++; i < blocks_.size() && outcome_ == AtOnce::read; i = next_++)
+                readblock(i);
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            if (!thrown_)
+                thrown_ = std::current_exception();
+            outcome_ = AtOnce::failed;
+        }
+    }
+
+    // Once every thread has run: the blocks in order, and the outcome.
+    AtOnce finish(RecordList& records)
+    {
+        if (thrown_)
+            std::rethrow_exception(thrown_);
+        if (outcome_ == AtOnce::read)
+            outcome_ = grew();
+        if (outcome_ != AtOnce::read)
+            return outcome_;
+        for (std::size_t i = 0; i < blocks_.size(); ++i)
+            records.appendblock(std::move(blocks_[i]), countof(i));
+        return outcome_;
+    }
+
+private:
+    std::size_t countof(std::size_t block) const
+    {
+        return std::size_t(std::min<std::uint64_t>(blockrecords, records_ - block * blockrecords));
+    }
+    static std::uint64_t placeof(std::uint64_t record) { return recordsoffset + record * brewrecordsize; }
+
+    void readblock(std::size_t i)
+    {
+        blocks_[i] = std::make_unique_for_overwrite<tbaccrec[]>(countof(i));
+        const std::optional<std::size_t> whole
+            = readpieces(file_, oldfile_, blocks_[i].get(), countof(i), placeof(i * blockrecords));
+        // A block cut short: the file was made shorter while it was read.
+        if (!whole || *whole < countof(i))
+            setoutcome(whole ? AtOnce::changed : AtOnce::failed);
+    }
+
+    // What follows the last whole record: at most a short piece, which is
+    // ignored, unless the file was made longer while it was read.
+    AtOnce grew()
+    {
+        tbaccrec after;
+        const std::optional<std::size_t> got = file_.readat(&after, brewrecordsize, placeof(records_));
+        return !got ? AtOnce::failed : *got == brewrecordsize ? AtOnce::changed : AtOnce::read;
+    }
+
+    void setoutcome(AtOnce outcome)
+    {
+        std::lock_guard lock(mutex_);
+        if (outcome_ != AtOnce::failed)
+            outcome_ = outcome;
+    }
+
+    ReadableFile& file_;
+    const bool oldfile_;
+    const std::uint64_t records_;
+    std::vector<std::unique_ptr<tbaccrec[]>> blocks_;
+    std::atomic<std::size_t> next_ = 0;
+    std::atomic<AtOnce> outcome_ = AtOnce::read;
+    std::mutex mutex_;
+    std::exception_ptr thrown_;
+};
+
+// A large file's blocks are read on as many threads as the processor has
+// cores, two at least (so that every machine takes the same path) and four
+// at most. Where its size cannot be told or it has a single block, the file
+// is left to readrecords().
+AtOnce readrecordsatonce(ReadableFile& file, bool oldfile, RecordList& records)
+{
+    const std::optional<std::uint64_t> size = file.size();
+    if (!size || *size < recordsoffset)
+        return AtOnce::notpossible;
+    BlockReader reader(file, oldfile, (*size - recordsoffset) / brewrecordsize);
+    if (reader.blocks() < 2)
+        return AtOnce::notpossible;
+    const std::size_t threads
+        = std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u), reader.blocks());
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t i = 1; i < threads; ++i) {
+            try {
+                helpers.emplace_back([&reader] { reader.run(); });
+            } catch (const std::system_error&) {
+                break; // no more threads: those started share the blocks
+            }
+        }
+        reader.run();
+    }
+    return reader.finish(records);
 }
 
 // Temporary files are named after the data file: "<name>.new", or
@@ -138,15 +261,24 @@ DataFile::DataFile(std::string path, FileOps& ops)
 
 LoadResult DataFile::load(Opening opening)
 {
+    // A file made shorter or longer while its blocks were read at once is
+    // read again from its start, in order.
+    std::optional<LoadResult> result = loadonce(opening, true);
+    return result ? std::move(*result) : *loadonce(opening, false);
+}
+
+std::optional<LoadResult> DataFile::loadonce(Opening opening, bool atonce)
+{
     const bool forupdate = opening == Opening::forupdate;
     errno = 0;
     std::unique_ptr<ReadableFile> file = ops_.open(path_, forupdate);
     if (!file) {
         loadfailed_ = forupdate;
         if (forupdate)
-            return { Status::failed("Cannot open password file for output.\nIt may be marked \"Read Only\""),
-                {} };
-        return { Status::failed("Cannot open file \"" + path_ + "\".", systemreason(errno)), {} };
+            return LoadResult {
+                Status::failed("Cannot open password file for output.\nIt may be marked \"Read Only\""), {}
+            };
+        return LoadResult { Status::failed("Cannot open file \"" + path_ + "\".", systemreason(errno)), {} };
     }
     std::array<unsigned char, headersize> header;
     std::array<unsigned char, reservedsize> reserved;
@@ -155,17 +287,24 @@ LoadResult DataFile::load(Opening opening)
     const char* failure = readfixedblocks(*file, header.data(), reserved.data(), shopping.data());
     // A read error among the records fails the load: ending the list there
     // would let the next save cut the file short.
-    if (!failure && !readrecords(*file, isoldversion(versionof(header.data())), loaded.records))
-        failure = "File read error";
+    if (!failure) {
+        const bool oldfile = isoldversion(versionof(header.data()));
+        const AtOnce read = atonce ? readrecordsatonce(*file, oldfile, loaded.records) : AtOnce::notpossible;
+        if (read == AtOnce::changed)
+            return std::nullopt;
+        if (read == AtOnce::failed
+            || (read == AtOnce::notpossible && !readrecords(*file, oldfile, loaded.records)))
+            failure = "File read error";
+    }
     if (failure) {
         loadfailed_ = forupdate;
-        return { Status::failed(failure), {} };
+        return LoadResult { Status::failed(failure), {} };
     }
     loaded.shoppinglist.assign(shopping.data(), strnlen(shopping.data(), shoppingsize));
     header_ = header;
     reserved_ = reserved;
     loadfailed_ = false;
-    return { Status::ok(), std::move(loaded) };
+    return LoadResult { Status::ok(), std::move(loaded) };
 }
 
 Status DataFile::keepunreadablefile(std::vector<std::string>& notices)

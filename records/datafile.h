@@ -24,6 +24,9 @@ inline constexpr std::size_t reservedentries = 100;
 inline constexpr std::size_t shoppingsize = 6001;
 inline constexpr std::size_t shoppingtextmax = 6000;
 inline constexpr std::size_t recordsoffset = headersize + reservedsize + shoppingsize; // 16423
+// A load reads the records in blocks of this many (16.9 MB), several blocks at
+// once on a processor with several cores.
+inline constexpr std::size_t blockrecords = 4096;
 
 // True when the header's first bytes mark a data file (length 3, "vlq").
 bool isdatafileheader(const unsigned char* header);
@@ -79,6 +82,9 @@ public:
     const std::string& keptname() const { return keptname_; }
 
 private:
+    // The load; nothing when the blocks were read `atonce` and the file
+    // changed meanwhile.
+    std::optional<LoadResult> loadonce(Opening opening, bool atonce);
     Status keepunreadablefile(std::vector<std::string>& notices);
     void makebackup(const std::string& target, bool createbackups, std::vector<std::string>& notices);
     // Removes the temporary files that interrupted saves left beside the file.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,19 @@ public:
     // only at the end of the file. Nothing on a read error, which is never
     // the end of the file.
     virtual std::optional<std::size_t> read(void* data, std::size_t size) = 0;
+
+    // The file's size now; nothing where it cannot be told, and then a
+    // reader uses read() alone.
+    virtual std::optional<std::uint64_t> size() { return std::nullopt; }
+    // As read(), from `offset` on, without moving where read() goes on. Safe
+    // to call from several threads at once. Only called where size() tells.
+    virtual std::optional<std::size_t> readat(void* data, std::size_t size, std::uint64_t offset)
+    {
+        (void)data;
+        (void)size;
+        (void)offset;
+        return std::nullopt;
+    }
 };
 
 // What a path names, symbolic links followed: nothing, a regular file, or

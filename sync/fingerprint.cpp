@@ -1,11 +1,13 @@
 #include "sync/fingerprint.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "base/nativepath.h"
+#include "records/datafile.h"
 
 // The whole of xxHash is compiled in here: nothing to link, on every system.
 #define XXH_INLINE_ALL
@@ -18,17 +20,30 @@ std::optional<std::uint64_t> hashoffile(const std::string& path)
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openfile(path, "rb"), &std::fclose);
     if (!file)
         return std::nullopt;
-    ByteHash hash;
+    FileHash hash;
     std::vector<char> buffer(1 << 20);
     for (;;) {
         const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
-        hash.add(buffer.data(), got);
+        hash.append(buffer.data(), got);
         if (got < buffer.size())
             break;
     }
     if (std::ferror(file.get()))
         return std::nullopt;
     return hash.value();
+}
+
+// Where a piece of the file's hash starts, and the piece that holds a byte.
+std::uint64_t piecestart(std::size_t piece)
+{
+    constexpr std::uint64_t blockbytes = std::uint64_t(blockrecords) * brewrecordsize;
+    return piece == 0 ? 0 : recordsoffset + (piece - 1) * blockbytes;
+}
+
+std::size_t pieceat(std::uint64_t offset)
+{
+    constexpr std::uint64_t blockbytes = std::uint64_t(blockrecords) * brewrecordsize;
+    return offset < recordsoffset ? 0 : std::size_t(1 + (offset - recordsoffset) / blockbytes);
 }
 
 } // namespace
@@ -79,6 +94,68 @@ void ByteHash::add(const void* data, std::size_t size)
 std::uint64_t ByteHash::value() const
 {
     return XXH3_64bits_digest(&state_->xxh);
+}
+
+FileHash::FileHash(std::uint64_t size)
+    : pieces_(size == 0 ? 0 : pieceat(size - 1) + 1)
+    , limit_(size)
+{
+}
+
+void FileHash::add(std::uint64_t offset, const void* data, std::size_t size)
+{
+    if (limit_ && offset + size > *limit_) {
+        spoiled_ = true;
+        return;
+    }
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const std::size_t index = pieceat(offset);
+        if (index >= pieces_.size())
+            pieces_.resize(index + 1); // only without a limit: the pieces are all there with one
+        if (piecestart(index) + pieces_[index].taken != offset) {
+            spoiled_ = true;
+            return;
+        }
+        const std::size_t part = std::size_t(std::min<std::uint64_t>(size, piecestart(index + 1) - offset));
+        pieces_[index].hash.add(bytes, part);
+        pieces_[index].taken += part;
+        bytes += part;
+        offset += part;
+        size -= part;
+    }
+}
+
+void FileHash::append(const void* data, std::size_t size)
+{
+    add(appended_, data, size);
+    appended_ += size;
+}
+
+std::uint64_t FileHash::size() const
+{
+    std::uint64_t size = 0;
+    for (const Piece& piece : pieces_)
+        size += piece.taken;
+    return size;
+}
+
+std::optional<std::uint64_t> FileHash::value() const
+{
+    if (spoiled_)
+        return std::nullopt;
+    std::vector<std::uint64_t> hashes;
+    bool ended = false; // a piece short of its end, which must be the last
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        if (pieces_[i].taken == 0)
+            ended = true;
+        else if (ended)
+            return std::nullopt;
+        else
+            hashes.push_back(pieces_[i].hash.value());
+        ended = ended || pieces_[i].taken < piecestart(i + 1) - piecestart(i);
+    }
+    return XXH3_64bits(hashes.data(), hashes.size() * sizeof hashes[0]);
 }
 
 std::optional<FileFingerprint> takefingerprint(const std::string& path)

@@ -3,11 +3,13 @@
 // writes over it.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A 64-bit hash of a file's bytes (xxHash's XXH3), fed piece by piece: the
 // same bytes give the same hash however they are cut into pieces. It runs
@@ -26,6 +28,45 @@ public:
 private:
     struct State;
     std::unique_ptr<State> state_;
+};
+
+// A data file's hash. The file is cut into pieces where a load cuts it: the
+// fixed blocks before the records, then each block of records. Each piece is
+// hashed on its own and the file's hash is the hash of the pieces' hashes in
+// order, so that a load that reads its blocks on several threads hashes each
+// block where it reads it.
+class FileHash {
+public:
+    // For bytes that come in order from the start of the file.
+    FileHash() = default;
+    // For a file of `size` bytes whose pieces may come in any order and on
+    // several threads at once, each piece from one thread at a time.
+    explicit FileHash(std::uint64_t size);
+    FileHash(const FileHash&) = delete;
+    FileHash& operator=(const FileHash&) = delete;
+
+    // Takes the bytes at `offset`. Bytes that do not carry on their piece
+    // where it stopped (read twice, skipped, past the size given) spoil it.
+    void add(std::uint64_t offset, const void* data, std::size_t size);
+    // Takes the bytes that follow those taken last; for in-order use.
+    void append(const void* data, std::size_t size);
+
+    // The hash of the bytes from the start of the file without a gap; nothing
+    // when they came otherwise.
+    std::optional<std::uint64_t> value() const;
+    // The number of bytes taken.
+    std::uint64_t size() const;
+
+private:
+    struct Piece {
+        ByteHash hash;
+        std::uint64_t taken = 0;
+    };
+
+    std::vector<Piece> pieces_;
+    std::optional<std::uint64_t> limit_; // the size given
+    std::atomic<bool> spoiled_ = false;
+    std::uint64_t appended_ = 0; // where append() goes on
 };
 
 // A time stamp that matches none: the bytes alone tell whether the file changed.

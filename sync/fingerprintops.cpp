@@ -1,8 +1,11 @@
 #include "sync/fingerprintops.h"
 
-// Hashes what a load reads. Once the whole file was read, the fingerprint is
-// the stamp it had when opened, provided the stamp is the same afterwards;
-// otherwise the file changed under the read, and only its bytes can tell.
+#include <atomic>
+
+// Hashes what a load reads, in order or block by block on several threads.
+// Once the whole file was read, the fingerprint is the stamp it had when
+// opened, provided the stamp is the same afterwards; otherwise the file
+// changed under the read, and only its bytes can tell.
 class HashingReader : public ReadableFile {
 public:
     HashingReader(
@@ -10,38 +13,54 @@ public:
         : file_(std::move(file))
         , ops_(ops)
         , before_(before)
+        , hash_(before ? before->size : 0)
     {
     }
     ~HashingReader() override
     {
         const std::optional<FileFingerprint> after = filestamp(ops_.path_);
-        if (!ended_ || !before_ || before_->size != read_)
+        const std::optional<std::uint64_t> hash = hash_.value();
+        if (failed_ || !ended_ || !before_ || !hash || hash_.size() != before_->size)
             return;
-        FileFingerprint print { read_, before_->modified, hash_.value() };
+        FileFingerprint print { before_->size, before_->modified, *hash };
         if (!after || after->modified != before_->modified || after->size != before_->size)
             print.modified = unknownmodified;
         ops_.fingerprint_ = print;
     }
     std::optional<std::size_t> read(void* data, std::size_t size) override
     {
-        const std::optional<std::size_t> got = file_->read(data, size);
-        if (!got) {
-            before_.reset();
-            return got;
-        }
-        hash_.add(data, *got);
-        read_ += *got;
-        ended_ = ended_ || *got < size;
+        const std::optional<std::size_t> got = took(file_->read(data, size), data, size, at_);
+        if (got)
+            at_ += *got;
         return got;
+    }
+    std::optional<std::uint64_t> size() override { return file_->size(); }
+    std::optional<std::size_t> readat(void* data, std::size_t size, std::uint64_t offset) override
+    {
+        return took(file_->readat(data, size, offset), data, size, offset);
     }
 
 private:
+    std::optional<std::size_t> took(
+        std::optional<std::size_t> got, const void* data, std::size_t size, std::uint64_t offset)
+    {
+        if (!got) {
+            failed_ = true;
+            return got;
+        }
+        hash_.add(offset, data, *got);
+        if (*got < size)
+            ended_ = true;
+        return got;
+    }
+
     std::unique_ptr<ReadableFile> file_;
     FingerprintingFileOps& ops_;
-    std::optional<FileFingerprint> before_;
-    ByteHash hash_;
-    std::uint64_t read_ = 0;
-    bool ended_ = false;
+    const std::optional<FileFingerprint> before_;
+    FileHash hash_;
+    std::uint64_t at_ = 0; // where read() goes on
+    std::atomic<bool> failed_ = false;
+    std::atomic<bool> ended_ = false;
 };
 
 class HashingWriter : public WritableFile {
@@ -54,15 +73,15 @@ public:
     }
     bool write(const void* data, std::size_t size) override
     {
-        hash_.add(data, size);
-        size_ += size;
+        hash_.append(data, size);
         return file_->write(data, size);
     }
     bool close() override
     {
         const bool closed = file_->close();
-        if (closed)
-            ops_.written_[path_] = { size_, hash_.value() };
+        const std::optional<std::uint64_t> hash = hash_.value();
+        if (closed && hash)
+            ops_.written_[path_] = { hash_.size(), *hash };
         return closed;
     }
 
@@ -70,8 +89,7 @@ private:
     std::unique_ptr<WritableFile> file_;
     FingerprintingFileOps& ops_;
     std::string path_;
-    ByteHash hash_;
-    std::uint64_t size_ = 0;
+    FileHash hash_;
 };
 
 FingerprintingFileOps::FingerprintingFileOps(std::string path, FileOps& base)

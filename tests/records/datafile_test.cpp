@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 
 #include "base/nativepath.h"
 #include "records/datafile.h"
+#include "sync/fingerprintops.h"
 #include "tests/support/fakefileops.h"
 #include "tests/support/fakemessages.h"
 #include "tests/support/filebytes.h"
@@ -341,7 +344,7 @@ TEST_F(DataFileTest, ReadErrorFailsTheLoadAndTheFileIsKeptAside)
     for (int n = 4; n <= 4200; ++n) // more than one batch of records
         filebytes::append(original, filebytes::record(n, "Kit"));
     // Reads: the header, the reserved block, the shopping list, then the
-    // records a batch at a time.
+    // first pieces of the two blocks of records, which are read at once.
     for (int failing : { 0, 1, 2, 3, 4 }) {
         SCOPED_TRACE(failing);
         filebytes::write(path, original);
@@ -356,6 +359,45 @@ TEST_F(DataFileTest, ReadErrorFailsTheLoadAndTheFileIsKeptAside)
         EXPECT_EQ(filebytes::read(file.keptname()), original);
         fs::remove(file.keptname());
     }
+}
+
+// A file that another program makes shorter or longer while its blocks are
+// read at once is read again, in order, as it is then; and the fingerprint
+// taken on the way is that of the file read.
+TEST_F(DataFileTest, FileChangedWhileItsBlocksAreReadIsReadAgainAsItIsNow)
+{
+    Bytes original = filebytes::fileheader();
+    for (int n = 1; n <= 8200; ++n) // three blocks of records
+        filebytes::append(original, filebytes::record(n, "Kit"));
+    for (const int changedto : { 5000, 8199, 8201, 9000 }) {
+        SCOPED_TRACE(changedto);
+        filebytes::write(path, original);
+        FaultyFileOps faulty;
+        std::once_flag changed;
+        faulty.beforereadat = [&] {
+            std::call_once(changed, [&] {
+                const std::uintmax_t size = recordsoffset + std::uintmax_t(changedto) * brewrecordsize;
+                if (changedto < 8200) {
+                    fs::resize_file(path, size);
+                    return;
+                }
+                std::ofstream more(path, std::ios::binary | std::ios::app);
+                for (int n = 8201; n <= changedto; ++n) {
+                    const Bytes record = filebytes::record(n, "Kit");
+                    more.write(reinterpret_cast<const char*>(record.data()), std::streamsize(record.size()));
+                }
+            });
+        };
+        FingerprintingFileOps ops(path, faulty);
+        const std::optional<LoadedFile> loaded = loadshown(DataFile(path, ops), messages);
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(loaded->records.size(), std::size_t(changedto));
+        for (int n = 1; n <= changedto; ++n)
+            ASSERT_EQ(loaded->records[std::size_t(n - 1)]->num, n);
+        ASSERT_TRUE(ops.fingerprint());
+        EXPECT_EQ(ops.fingerprint()->hash, takefingerprint(path)->hash);
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,12 @@
 #include "records/fileops.h"
 
 // Passes every call to another file system, except that a create can be
-// refused and the Nth write or read (counted from 0 over every file) fails
-// with errno set to `failerror`. `afterstep` runs after every call that
-// changes a file, so a test can look at the files between the steps. With
-// `nolinks` the file system has no hard links, as FAT has none.
+// refused and the Nth write or read (counted from 0 over every file, reads at
+// a place included, in the order they come from any thread) fails with errno
+// set to `failerror`. `afterstep` runs after every call that changes a file,
+// so a test can look at the files between the steps; `beforereadat` before
+// every read at a place. With `nolinks` the file system has no hard links, as FAT has
+// none.
 class FaultyFileOps : public FileOps {
 public:
     explicit FaultyFileOps(FileOps& base = realfileops())
@@ -34,6 +37,7 @@ public:
     int writes = 0;
     int reads = 0;
     std::function<void()> afterstep;
+    std::function<void()> beforereadat;
 
     bool exists(const std::string& p) override { return base_.exists(p); }
     bool remove(const std::string& p) override { return stepped(base_.remove(p)); }
@@ -71,6 +75,7 @@ private:
     }
     bool fails(int& count, int failing)
     {
+        std::lock_guard lock(countmutex_);
         if (count++ != failing)
             return false;
         errno = failerror;
@@ -107,11 +112,21 @@ private:
                 return std::nullopt;
             return file->read(d, n);
         }
+        std::optional<std::uint64_t> size() override { return file->size(); }
+        std::optional<std::size_t> readat(void* d, std::size_t n, std::uint64_t offset) override
+        {
+            if (ops.beforereadat)
+                ops.beforereadat();
+            if (ops.fails(ops.reads, ops.failingread))
+                return std::nullopt;
+            return file->readat(d, n, offset);
+        }
         std::unique_ptr<ReadableFile> file;
         FaultyFileOps& ops;
     };
 
     FileOps& base_;
+    std::mutex countmutex_;
 };
 
 // Files kept in memory by path; a link copies the file.
@@ -177,9 +192,16 @@ private:
         }
         std::optional<std::size_t> read(void* p, std::size_t n) override
         {
-            n = std::min(n, data.size() - at);
-            std::memcpy(p, data.data() + at, n);
+            n = *readat(p, n, at);
             at += n;
+            return n;
+        }
+        std::optional<std::uint64_t> size() override { return data.size(); }
+        std::optional<std::size_t> readat(void* p, std::size_t n, std::uint64_t offset) override
+        {
+            const std::size_t from = std::size_t(std::min<std::uint64_t>(offset, data.size()));
+            n = std::min(n, data.size() - from);
+            std::memcpy(p, data.data() + from, n);
             return n;
         }
         std::string data;

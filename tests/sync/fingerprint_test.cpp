@@ -73,6 +73,41 @@ TEST(Fingerprint, HashFedInPiecesIsTheHashOfTheWhole)
     }
 }
 
+// A load hashes each block of records where it reads it, on whichever thread
+// reads it: the file's hash is the same in whatever order its pieces come.
+TEST(Fingerprint, FileHashTakesItsPiecesInAnyOrder)
+{
+    constexpr std::size_t blockbytes = blockrecords * brewrecordsize;
+    std::string file(recordsoffset + 2 * blockbytes + 100, '\0');
+    for (std::size_t i = 0; i < file.size(); ++i)
+        file[i] = char(i * 7 + i / 4099);
+    const std::size_t starts[]
+        = { 0, recordsoffset, recordsoffset + blockbytes, recordsoffset + 2 * blockbytes, file.size() };
+    using Read = std::pair<std::size_t, std::size_t>; // the piece, and a length cut from its end
+    const auto feed = [&](const std::vector<Read>& reads) {
+        FileHash hash(file.size());
+        for (const auto& [piece, cut] : reads)
+            hash.add(starts[piece], file.data() + starts[piece], starts[piece + 1] - starts[piece] - cut);
+        return hash.value();
+    };
+
+    FileHash inorder;
+    for (std::size_t at = 0; at < file.size(); at += 1 << 20)
+        inorder.append(file.data() + at, std::min<std::size_t>(1 << 20, file.size() - at));
+    ASSERT_TRUE(inorder.value());
+    EXPECT_EQ(inorder.size(), file.size());
+    EXPECT_EQ(feed({ { 3, 0 }, { 1, 0 }, { 0, 0 }, { 2, 0 } }), inorder.value());
+
+    EXPECT_FALSE(feed({ { 0, 0 }, { 2, 0 }, { 3, 0 } })) << "a piece missing";
+    EXPECT_FALSE(feed({ { 0, 0 }, { 1, 1 }, { 2, 0 }, { 3, 0 } })) << "a piece cut short";
+    EXPECT_FALSE(feed({ { 0, 0 }, { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 0 } })) << "a piece read twice";
+    FileHash past(file.size());
+    past.add(0, file.data(), file.size());
+    EXPECT_TRUE(past.value());
+    past.add(file.size(), "x", 1);
+    EXPECT_FALSE(past.value()) << "a byte past the size";
+}
+
 // The fingerprint a load or a save takes on the way is the file's own.
 TEST(Fingerprint, TakenFromTheBytesALoadReadsAndASaveWrites)
 {
