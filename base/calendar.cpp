@@ -22,13 +22,31 @@ struct DayAndTime {
     long long ms; // milliseconds into the day, never negative
 };
 
+// std::llround for values well inside the range of long long, without the
+// call: a pass over every brew reads several dates of each.
+long long roundhalfaway(double value)
+{
+    const auto whole = static_cast<long long>(value); // towards zero
+    const double fraction = value - double(whole); // exact
+    return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
+
 // Splits a day count the way TDateTime values have always been read: the time
 // rounded to the millisecond, a negative count's fraction taken as positive.
 // Only for values in range.
 DayAndTime split(TDateTime date)
 {
-    const long long total = std::llround(date * msperday);
+    const long long total = roundhalfaway(date * msperday);
     return { total / msperday, (total < 0 ? -total : total) % msperday };
+}
+
+// The whole day a value falls on; values out of range fall on the first or
+// the last day.
+long long dayof(TDateTime date)
+{
+    if (isdatetimeinrange(date))
+        return std::clamp(split(date).day, firstday, lastday);
+    return std::isnan(date) || date < 0 ? firstday : lastday;
 }
 
 } // namespace
@@ -60,11 +78,7 @@ TDateTime encodedate(int year, int month, int day)
 
 CivilDate decodedate(TDateTime date)
 {
-    long long day;
-    if (isdatetimeinrange(date))
-        day = std::clamp(split(date).day, firstday, lastday);
-    else
-        day = std::isnan(date) || date < 0 ? firstday : lastday;
+    const long long day = dayof(date);
     const chr::year_month_day ymd { chr::sys_days { chr::days { day - unixepochday } } };
     return { int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())) };
 }
@@ -79,7 +93,14 @@ void decodetime(TDateTime date, int& hour, int& minute, int& second)
 
 bool isoutdate(TDateTime date)
 {
-    return isdatetimeinrange(date) && decodedate(date).year == 1900;
+    return isdatetimeinrange(date) && isoutday(daynumber(date));
+}
+
+bool isoutday(int day)
+{
+    constexpr int year1900 = 2; // 1900-01-01
+    constexpr int year1901 = 367; // 1901-01-01
+    return day >= year1900 && day < year1901;
 }
 
 std::string ymdoftdate(TDateTime date)
@@ -147,6 +168,5 @@ std::string ymdstring(int month, int day, int year)
 
 int daynumber(TDateTime date)
 {
-    const CivilDate civil = decodedate(date);
-    return static_cast<int>(encodedate(civil.year, civil.month, civil.day));
+    return static_cast<int>(dayof(date));
 }

@@ -34,6 +34,8 @@ void decodetime(TDateTime date, int& hour, int& minute, int& second);
 
 // True when the date's year is 1900: such dates count as not given.
 bool isoutdate(TDateTime date);
+// The same for a day number (see daynumber).
+bool isoutday(int day);
 
 // YYYYMMDD text of a date.
 std::string ymdoftdate(TDateTime date);

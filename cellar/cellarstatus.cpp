@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/calendar.h"
 
@@ -26,22 +27,31 @@ TDateTime sortdate(const CellarEntry& entry)
     return 0;
 }
 
-bool bottledstatus(const tbaccrec& rec, int today, CellarEntry& entry)
+// The day of a date that is given; nothing for one that is not.
+std::optional<int> givenday(TDateTime date)
 {
-    const bool hasmin = givendate(rec.minub);
-    const bool hasmax = givendate(rec.maxub);
-    if (hasmax && today - daynumber(rec.maxub) > cellarkeepdays)
+    if (!isdatetimeinrange(date))
+        return std::nullopt;
+    const int day = daynumber(date);
+    return isoutday(day) ? std::nullopt : std::optional<int>(day);
+}
+
+bool bottledstatus(const tbaccrec& rec, int today, int bottled, CellarEntry& entry)
+{
+    const std::optional<int> min = givenday(rec.minub);
+    const std::optional<int> max = givenday(rec.maxub);
+    if (max && today - *max > cellarkeepdays)
         return false;
-    if (hasmin && today < daynumber(rec.minub))
-        entry = { CellarState::conditioning, daynumber(rec.minub) - today };
-    else if (hasmax && today > daynumber(rec.maxub))
-        entry = { CellarState::pastbest, today - daynumber(rec.maxub) };
-    else if (hasmax)
-        entry = { CellarState::ready, daynumber(rec.maxub) - today };
-    else if (hasmin)
-        entry = { CellarState::ready, today - daynumber(rec.minub), true };
+    if (min && today < *min)
+        entry = { CellarState::conditioning, *min - today };
+    else if (max && today > *max)
+        entry = { CellarState::pastbest, today - *max };
+    else if (max)
+        entry = { CellarState::ready, *max - today };
+    else if (min)
+        entry = { CellarState::ready, today - *min, true };
     else
-        entry = { CellarState::bottled, today - daynumber(rec.bottled) };
+        entry = { CellarState::bottled, today - bottled };
     return true;
 }
 
@@ -59,17 +69,17 @@ std::string plannedtext(const tbaccrec& rec)
 
 bool givendate(TDateTime date)
 {
-    return isdatetimeinrange(date) && !isoutdate(date);
+    return givenday(date).has_value();
 }
 
 bool cellarstatus(const tbaccrec& rec, TDateTime today, CellarEntry& entry)
 {
     const int day = daynumber(today);
     bool found = false;
-    if (givendate(rec.bottled) && daynumber(rec.bottled) <= day)
-        found = bottledstatus(rec, day, entry);
-    else if (givendate(rec.down) && daynumber(rec.down) <= day) {
-        entry = { CellarState::fermenting, day - daynumber(rec.down) };
+    if (const std::optional<int> bottled = givenday(rec.bottled); bottled && *bottled <= day)
+        found = bottledstatus(rec, day, *bottled, entry);
+    else if (const std::optional<int> down = givenday(rec.down); down && *down <= day) {
+        entry = { CellarState::fermenting, day - *down };
         found = true;
     }
     if (found)

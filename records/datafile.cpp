@@ -53,6 +53,23 @@ std::string versionof(const unsigned char* header)
     return std::string(reinterpret_cast<const char*>(header + versionoffset + 1), len);
 }
 
+// Zeroes the bytes after a text, which stays where it is: a short string's
+// after its length, a zero-terminated array's after its first zero (or its
+// last byte, which becomes the terminator).
+void clearafter(tbrewkitstring& s)
+{
+    const std::size_t len = shortstringview(s).size();
+    s.len = static_cast<std::uint8_t>(len);
+    std::memset(s.text + len, 0, shortstringmax - len);
+}
+
+void clearafter(char* array, std::size_t size)
+{
+    const void* zero = std::memchr(array, '\0', size - 1);
+    const std::size_t len = zero ? std::size_t(static_cast<const char*>(zero) - array) : size - 1;
+    std::memset(array + len, 0, size - len);
+}
+
 // A record as the program holds it: the bytes after each text, the spare bytes
 // and the reserved block are zero, and the notes and extracts keep room for
 // their terminator. Building the record anew from its values gives the same.
@@ -60,16 +77,15 @@ void normaliserecord(tbaccrec& r, bool oldfile)
 {
     for (tbrewkitstring* s : { &r.kit, &r.brewsugar, &r.yeast, &r.primingsugar, &r.add1, &r.add2, &r.add3,
              &r.add4, &r.add5, &r.batchname })
-        setshortstring(*s, getshortstring(*s));
+        clearafter(*s);
     for (std::uint8_t* b : { &r.b1, &r.b2, &r.b3, &r.b4, &r.b5, &r.b6, &r.b7, &r.b8, &r.b9, &r.b10, &r.b11,
              &r.b12, &r.b13, &r.b14 })
         *b = 0;
-    const std::string notes = getnotesstring(r);
-    std::memset(r.notes, 0, notessize);
-    putintonotes(notes, r);
-    const std::string extracts = oldfile ? std::string() : getextractsstring(r);
-    std::memset(r.extracts, 0, extractssize);
-    putintoextracts(extracts, r);
+    clearafter(r.notes, notessize);
+    if (oldfile)
+        std::memset(r.extracts, 0, extractssize);
+    else
+        clearafter(r.extracts, extractssize);
     if (oldfile) {
         r.recordtype = kindKit;
         r.fermkgused = notgivenreal;

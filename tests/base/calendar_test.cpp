@@ -90,8 +90,22 @@ TEST(Calendar, IsOutDateIsTheYear1900)
     EXPECT_TRUE(isoutdate(encodedate(1900, 12, 31) + 0.5));
     EXPECT_FALSE(isoutdate(encodedate(1899, 12, 31)));
     EXPECT_FALSE(isoutdate(encodedate(1901, 1, 1)));
+    EXPECT_TRUE(isoutdate(first - 1e-9)) << "rounds up to 1900-01-01";
+    EXPECT_FALSE(isoutdate(encodedate(1901, 1, 1) - 1e-9)) << "rounds up to 1901-01-01";
     EXPECT_FALSE(isoutdate(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_FALSE(isoutdate(1e300));
+}
+
+// The day a value falls on is the day its civil date names, out of range,
+// at a day's edge and before 1899-12-30 too.
+TEST(Calendar, DayNumberIsTheDayOfTheCivilDate)
+{
+    for (const TDateTime value : { 0.0, 0.5, -0.5, -1.25, 36526.75, 36526.9999999, -693593.5, -693594.5,
+             2958465.75, 2958466.5, 1e300, -1e300, nodate, std::numeric_limits<double>::quiet_NaN(),
+             std::numeric_limits<double>::infinity() }) {
+        const CivilDate civil = decodedate(value);
+        EXPECT_EQ(daynumber(value), encodedate(civil.year, civil.month, civil.day)) << value;
+    }
 }
 
 TEST(Calendar, EncodeDateRefusesDatesThatDoNotExist)

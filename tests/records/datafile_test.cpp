@@ -229,6 +229,28 @@ TEST_F(DataFileTest, LoadCleansWhatTheProgramNeverWrites)
     EXPECT_EQ(filebytes::read(path), expected);
 }
 
+// Notes and extracts without a terminator keep all but their last byte.
+TEST_F(DataFileTest, LoadEndsNotesAndExtractsThatFillTheirWholeSpace)
+{
+    Bytes bytes = filebytes::fileheader();
+    Bytes rec = filebytes::record(1, "Kit");
+    std::fill(rec.begin() + 1132, rec.begin() + 1132 + 2000, 'n');
+    std::fill(rec.begin() + 3136, rec.begin() + 3136 + 400, 'x');
+    filebytes::append(bytes, rec);
+    rec[3136 + 10] = 0; // a terminator, text after it
+    filebytes::append(bytes, rec);
+    filebytes::write(path, bytes);
+    auto loaded = loadshown(DataFile(path), messages);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->records.size(), 2u);
+    EXPECT_EQ(getnotesstring(*loaded->records[0]), std::string(1999, 'n'));
+    EXPECT_EQ(getextractsstring(*loaded->records[0]), std::string(399, 'x'));
+    EXPECT_EQ(loaded->records[0]->notes[1999], '\0');
+    EXPECT_EQ(loaded->records[0]->extracts[399], '\0');
+    EXPECT_EQ(getextractsstring(*loaded->records[1]), std::string(10, 'x'));
+    EXPECT_EQ(std::count(loaded->records[1]->extracts, loaded->records[1]->extracts + 400, '\0'), 390);
+}
+
 TEST_F(DataFileTest, OverlongLengthByteReadsOneHundredBytes)
 {
     Bytes bytes = filebytes::fileheader();
