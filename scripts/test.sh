@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Malvora and runs every test: the whole program,
 # the package built, checked and run from its installed layout, the core again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets, and the
-# core cross-built for Windows and tested under Wine.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the core's threads under
+# ThreadSanitizer, the fuzz targets, and the core cross-built for Windows and
+# tested under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -21,5 +22,6 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
+bash scripts/tsan.sh
 bash scripts/fuzz.sh
 bash scripts/test-windows.sh
