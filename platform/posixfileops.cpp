@@ -73,19 +73,7 @@ public:
 
     std::optional<std::size_t> read(void* data, std::size_t size) override
     {
-        char* p = static_cast<char*>(data);
-        std::size_t got = 0;
-        while (got < size) {
-            const ssize_t n = ::read(fd_, p + got, size - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return std::nullopt;
-            if (n == 0)
-                break;
-            got += static_cast<std::size_t>(n);
-        }
-        return got;
+        return readall(data, size, std::nullopt);
     }
 
     std::optional<std::uint64_t> size() override
@@ -98,10 +86,19 @@ public:
 
     std::optional<std::size_t> readat(void* data, std::size_t size, std::uint64_t offset) override
     {
+        return readall(data, size, offset);
+    }
+
+private:
+    // Reads until `size` bytes or the end of the file: from `offset` when
+    // given, otherwise on from the file's own place (a pipe has no other).
+    std::optional<std::size_t> readall(void* data, std::size_t size, std::optional<std::uint64_t> offset)
+    {
         char* p = static_cast<char*>(data);
         std::size_t got = 0;
         while (got < size) {
-            const ssize_t n = ::pread(fd_, p + got, size - got, static_cast<off_t>(offset + got));
+            const ssize_t n = offset ? ::pread(fd_, p + got, size - got, static_cast<off_t>(*offset + got))
+                                     : ::read(fd_, p + got, size - got);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
@@ -113,7 +110,6 @@ public:
         return got;
     }
 
-private:
     int fd_;
 };
 
