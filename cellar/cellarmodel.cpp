@@ -129,7 +129,7 @@ QVariant CellarModel::data(const QModelIndex& index, int role) const
         if (index.column() == statuscol)
             return statecolour(entry.state, dark_);
         // A brew ready to bottle stands out among those in the fermenter.
-        if (index.column() == gravitycol && entry.readings && entry.readings->verdict.kind == Verdict::stable)
+        if (index.column() == gravitycol && entry.stable())
             return statecolour(CellarState::ready, dark_);
         return {};
     case Qt::FontRole:

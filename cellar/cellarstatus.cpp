@@ -104,10 +104,8 @@ bool cellarorder(const CellarEntry& a, const CellarEntry& b)
 {
     if (a.state != b.state)
         return a.state < b.state;
-    const bool astable = a.readings && a.readings->verdict.kind == Verdict::stable;
-    const bool bstable = b.readings && b.readings->verdict.kind == Verdict::stable;
-    if (astable != bstable)
-        return astable;
+    if (a.stable() != b.stable())
+        return a.stable();
     return sortdate(a) < sortdate(b);
 }
 

@@ -31,6 +31,9 @@ struct CellarEntry {
     const tbaccrec* rec = nullptr;
     BrewId id = nobrew;
     std::optional<CellarReadings> readings {}; // fermenting brews with readings
+
+    // Its readings say it is stable: ready to bottle.
+    bool stable() const { return readings && readings->verdict.kind == Verdict::stable; }
 };
 
 // Brews drop out of the cellar this many days after their max use-by date.

@@ -163,6 +163,12 @@ void CellarTab::showEvent(QShowEvent* event)
         reloadreadings();
 }
 
+void CellarTab::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    agetimer_->stop();
+}
+
 void CellarTab::refill()
 {
     if (brews_)

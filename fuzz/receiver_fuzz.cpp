@@ -27,8 +27,8 @@ void checkreading(const DeviceReading& reading)
 {
     // Either scale's range: up to 1.200 as specific gravity, up to 40 °P
     // (about 1.179) as Plato.
-    const double highest = std::max(highestgravity, gravityofplato(highestplato));
-    if (!(reading.gravity >= lowestgravity && reading.gravity <= highest))
+    const double highest = std::max(highestreadinggravity, gravityofplato(highestplato));
+    if (!(reading.gravity >= lowestreadinggravity && reading.gravity <= highest))
         fuzzfinding("accepted a gravity out of range");
     if (reading.temperature
         && !(*reading.temperature >= lowesttemperature - 1e-6

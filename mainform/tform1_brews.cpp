@@ -19,16 +19,15 @@ EditorContext TForm1::editorcontext(int position, bool editing)
 {
     EditorContext context { brewlog_->records(), position, editing, brewlog_->brandinfo(),
         settings_.MetricUnits, settings_.Tips, formatsettings_, messages_, clock_, typedback_ };
-    auto* readings = findChild<ReadingsCommands*>();
-    if (editing && readings && position >= 0 && position < int(brewlog_->records().size())) {
+    if (editing && readings_ && position >= 0 && position < int(brewlog_->records().size())) {
         context.openreadings
-            = [this, readings, id = brewlog_->records()[std::size_t(position)].id()](Taddform& editor) {
+            = [this, id = brewlog_->records()[std::size_t(position)].id()](Taddform& editor) {
                   const tbaccrec* rec = brewlog_->records().record(id);
                   if (!rec) {
                       messages_.showmsg("The brew being edited is no longer in the list.");
                       return;
                   }
-                  readings->openover(
+                  readings_->openover(
                       &editor, *rec, [&editor](int finalgrav) { editor.takefinalgravity(finalgrav); });
               };
     }

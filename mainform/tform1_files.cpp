@@ -49,16 +49,17 @@ void TForm1::opendatafile(const StartPaths& paths)
 
 // A large file takes a while to read: it is read on another thread while the
 // window is built. Nothing uses the brew log's file until loadfile() takes
-// what was read; where no thread can be started, loadfile() reads it itself.
+// what was read; where no thread can be started, it is read then instead.
 void TForm1::startreading()
 {
     std::error_code ec;
     if (!std::filesystem::exists(datafilename_, ec))
         return;
+    const auto read = [log = brewlog_.get()] { return log->readfile(); };
     try {
-        startload_ = std::async(std::launch::async, [log = brewlog_.get()] { return log->readfile(); });
+        startload_ = std::async(std::launch::async, read);
     } catch (const std::system_error&) {
-        startload_ = {};
+        startload_ = std::async(std::launch::deferred, read);
     }
 }
 
@@ -73,8 +74,7 @@ void TForm1::FormCreate(const StartPaths& paths)
     readregistry();
     Timer_->setInterval(settings_.HideDelay * 1000);
     Timer_->start();
-    std::error_code ec;
-    if (startload_.valid() || std::filesystem::exists(datafilename_, ec))
+    if (startload_.valid())
         loadfile();
     opensync();
 }

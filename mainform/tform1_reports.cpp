@@ -93,8 +93,8 @@ void TForm1::PrintdetailsforBrewNo1Click()
     onebrewreport(detailsreportfile, detailsfailmessage, false,
         [&](ReportLines& out, const tbaccrec& rec, const std::string& number) {
             std::vector<ReportReading> readings;
-            if (auto* log = findChild<ReadingsCommands*>())
-                readings = reportreadings(log->document(), datafilename_, rec, messages_);
+            if (readings_)
+                readings = reportreadings(readings_->document(), rec, messages_);
             writedetailsreport(out, rec, number, ctx, readings);
         });
 }

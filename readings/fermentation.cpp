@@ -31,6 +31,11 @@ double gravityofplato(double plato)
     return 1.0 + plato / (258.6 - plato / 258.2 * 227.1);
 }
 
+double fahrenheitofcelsius(double celsius)
+{
+    return celsius * 9.0 / 5.0 + 32.0;
+}
+
 std::vector<GravityPoint> gravitypoints(const std::vector<Reading>& readings)
 {
     std::vector<GravityPoint> points;

@@ -13,6 +13,8 @@ inline constexpr UtcSeconds secondsperday = 86400;
 // Degrees Plato of a specific gravity and back, by the usual formulas.
 double platoofgravity(double gravity);
 double gravityofplato(double plato);
+// Degrees Fahrenheit of degrees Celsius.
+double fahrenheitofcelsius(double celsius);
 
 struct GravityPoint {
     UtcSeconds taken = 0;

@@ -28,6 +28,11 @@ BrewKey brewkey(std::int32_t num, TDateTime down);
 // Seconds since 1970-01-01 00:00 UTC.
 using UtcSeconds = std::int64_t;
 
+// The specific gravities a reading can have: one outside them is refused,
+// and a brew's gravity outside them is left off a chart.
+inline constexpr double lowestreadinggravity = 0.980;
+inline constexpr double highestreadinggravity = 1.200;
+
 struct Reading {
     std::string id; // 32 lower-case hex digits, unique across databases (newreadingid)
     BrewKey brew;

@@ -95,7 +95,7 @@ void ReadingsChart::setreadings(
         gravitypoints.push_back({ msecs(r.taken), axisgravity(r.gravity, plato) });
         if (r.temperature)
             temperaturepoints.push_back(
-                { msecs(r.taken), metric ? *r.temperature : *r.temperature * 9.0 / 5.0 + 32.0 });
+                { msecs(r.taken), metric ? *r.temperature : fahrenheitofcelsius(*r.temperature) });
     }
     gravity->replace(asdrawn(gravitypoints));
     temperature->replace(asdrawn(temperaturepoints));

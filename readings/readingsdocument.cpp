@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "base/messages.h"
+#include "base/nativepath.h"
 #include "platform/busycursor.h"
 
 namespace {
@@ -76,7 +77,7 @@ ReadingStore* ReadingsDocument::store()
 bool ReadingsDocument::exists() const
 {
     std::error_code code;
-    return store_ || std::filesystem::exists(databasename(), code);
+    return store_ || std::filesystem::exists(nativepath(databasename()), code);
 }
 
 // Each page of the file is read here, before each snapshot (the day's first

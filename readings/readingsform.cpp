@@ -266,7 +266,8 @@ void ReadingsForm::setreceiver(WindowReceiver* receiver)
     receiver_ = receiver;
     devicelabel->setVisible(receiver_ != nullptr);
     devicecombo->setVisible(receiver_ != nullptr);
-    filldevices();
+    if (hasbrew_) // else the choice is filled once the brew is set
+        filldevices();
 }
 
 // The choice shows the device that fills this brew now, as the database says:

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double lowestgravity = 0.980;
-constexpr double highestgravity = 1.200;
 constexpr double lowesttemperature = -10.0;
 constexpr double highesttemperature = 110.0;
 
@@ -163,7 +161,7 @@ bool RowReader::readrow(const std::vector<std::string>& row, std::size_t line, R
         return fail(line, "the gravity \"" + std::string(gravitytext) + "\" cannot be read.");
     if (gravityunitofrow(row).value_or(fileunit_) == GravityUnit::plato)
         gravity = gravityofplato(gravity);
-    if (gravity < lowestgravity || gravity > highestgravity)
+    if (gravity < lowestreadinggravity || gravity > highestreadinggravity)
         return fail(
             line, "the gravity \"" + std::string(gravitytext) + "\" is not a gravity from 0.980 to 1.200.");
     reading.gravity = gravity;

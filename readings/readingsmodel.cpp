@@ -7,13 +7,6 @@
 
 namespace {
 
-constexpr double lowestgravity = 0.980;
-constexpr double highestgravity = 1.200;
-
-double tofahrenheit(double celsius)
-{
-    return celsius * 9.0 / 5.0 + 32.0;
-}
 double tocelsius(double fahrenheit)
 {
     return (fahrenheit - 32.0) * 5.0 / 9.0;
@@ -70,7 +63,7 @@ QString ReadingsModel::temperaturetext(const std::optional<double>& celsius) con
 {
     if (!celsius)
         return {};
-    return toqs(formatfixed(look_.metric ? *celsius : tofahrenheit(*celsius), 1, look_.fs));
+    return toqs(formatfixed(look_.metric ? *celsius : fahrenheitofcelsius(*celsius), 1, look_.fs));
 }
 
 QVariant ReadingsModel::data(const QModelIndex& index, int role) const
@@ -149,7 +142,7 @@ bool ReadingsModel::readvalue(int column, const QString& typed, Reading& reading
         }
         if (look_.plato)
             value = gravityofplato(value);
-        if (value < lowestgravity || value > highestgravity) {
+        if (value < lowestreadinggravity || value > highestreadinggravity) {
             error = "A gravity must be from 0.980 to 1.200.";
             return false;
         }

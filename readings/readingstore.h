@@ -51,7 +51,7 @@ struct StoreOpening {
 // reads every page (seconds for a database of millions of readings), so the
 // program's start reads the first pages only, and checks the whole file
 // when a write was cut short (a journal was left behind); the daily snapshot
-// checks it whole (ReadingStore::checkintegrity).
+// reads every page (ReadingStore::checkintegrity).
 enum class IntegrityCheck { full, whenneeded };
 
 // Opens the database, creating it when missing. A damaged database (one that

@@ -1,17 +1,12 @@
 #include "readings/reportreadings.h"
 
-#include <filesystem>
-
 #include "base/messages.h"
-#include "base/nativepath.h"
 #include "readings/readingsdocument.h"
 #include "readings/systemzone.h"
 
-std::vector<ReportReading> reportreadings(
-    ReadingsDocument& document, const std::string& datafilename, const tbaccrec& rec, Messages& messages)
+std::vector<ReportReading> reportreadings(ReadingsDocument& document, const tbaccrec& rec, Messages& messages)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(nativepath(readingsdatabasename(datafilename)), error) && !error)
+    if (!document.exists())
         return {};
     ReadingStore* store = document.store(); // says why when it cannot be opened
     if (!store)

@@ -64,10 +64,10 @@ enum class GravityScale { sg, plato, either };
 // The gravity as specific gravity, or why it cannot be one.
 std::optional<double> sanegravity(double value, GravityScale unit, std::string* problem)
 {
-    if (unit != GravityScale::plato && value >= lowestgravity && value <= highestgravity)
+    if (unit != GravityScale::plato && value >= lowestreadinggravity && value <= highestreadinggravity)
         return value;
     const bool maybeplato
-        = unit == GravityScale::plato || (unit == GravityScale::either && value > highestgravity);
+        = unit == GravityScale::plato || (unit == GravityScale::either && value > highestreadinggravity);
     if (maybeplato && value >= 0 && value <= highestplato)
         return gravityofplato(value);
     *problem = "gravity out of range";

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-// The sane ranges: a reading outside them is refused, not stored.
-inline constexpr double lowestgravity = 0.980; // specific gravity
-inline constexpr double highestgravity = 1.200;
+#include "readings/reading.h"
+
+// The sane ranges beside the gravity's (readings/reading.h): a reading
+// outside them is refused, not stored.
 inline constexpr double highestplato = 40.0; // °P; 0 is the lowest
 inline constexpr double lowesttemperature = -10.0; // °C, or the same in °F or K
 inline constexpr double highesttemperature = 110.0;

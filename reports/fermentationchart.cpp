@@ -8,6 +8,7 @@
 #include "base/codepage.h"
 #include "base/formatsettings.h"
 #include "base/thinline.h"
+#include "mainform/brewrows.h"
 #include "readings/fermentation.h"
 #include "records/tbaccrec.h"
 #include "reports/chartscale.h"
@@ -33,11 +34,6 @@ constexpr std::string_view ogpaint = R"(fill="#a05a00" stroke="#ffffff")";
 constexpr std::string_view fgpaint = R"(stroke="#a05a00" stroke-width="1.5" stroke-dasharray="6 4")";
 constexpr std::string_view temperaturelabel = R"(fill="#c0392b")";
 
-// Gravities no brew has: a mark of one is left off rather than squash the
-// readings into a line.
-constexpr double lowestmark = 0.980;
-constexpr double highestmark = 1.200;
-
 // A line as drawn: a few points a pixel column.
 std::vector<SvgPoint> thinned(const std::vector<SvgPoint>& points)
 {
@@ -45,9 +41,11 @@ std::vector<SvgPoint> thinned(const std::vector<SvgPoint>& points)
         points, [](const SvgPoint& p) { return p.x; }, [](const SvgPoint& p) { return p.y; });
 }
 
+// Gravities no brew has: a mark of one is left off rather than squash the
+// readings into a line.
 bool plausible(double gravity)
 {
-    return gravity >= lowestmark && gravity <= highestmark;
+    return gravity >= lowestreadinggravity && gravity <= highestreadinggravity;
 }
 
 // Roughly how wide a text of 11-pixel letters is.
@@ -66,14 +64,13 @@ public:
         : readings_(readings)
         , daily_(daily)
         , ctx_(ctx)
-        , svg_(chartwidth, chartheight, "Fermentation of " + brewname(rec))
+        , svg_(chartwidth, chartheight, "Fermentation of " + titlename(rec))
     {
-        if (rec.origgrav > 0 && plausible(rec.origgrav / 1000.0) && !isoutdate(rec.down)
-            && isdatetimeinrange(rec.down)) {
+        if (plausible(rec.origgrav / 1000.0) && !isoutdate(rec.down) && isdatetimeinrange(rec.down)) {
             og_ = rec.origgrav / 1000.0;
             down_ = rec.down;
         }
-        if (rec.finalgrav > 0 && plausible(rec.finalgrav / 1000.0))
+        if (plausible(rec.finalgrav / 1000.0))
             fg_ = rec.finalgrav / 1000.0;
         hastemperature_ = std::any_of(readings.begin(), readings.end(),
             [](const ReportReading& r) { return r.temperature.has_value(); });
@@ -91,11 +88,9 @@ public:
     }
 
 private:
-    static std::string brewname(const tbaccrec& rec)
+    static std::string titlename(const tbaccrec& rec)
     {
-        std::string name = ansitoutf8(shortstringview(rec.batchname));
-        if (name.find_first_not_of(' ') == std::string::npos)
-            name = ansitoutf8(shortstringview(rec.kit));
+        const std::string name = brewname(rec);
         return name.find_first_not_of(' ') == std::string::npos ? "the brew" : name;
     }
 
@@ -248,7 +243,7 @@ private:
     TDateTime down_ = 0;
     std::optional<double> fg_;
     bool hastemperature_ = false;
-    double plotright_ = chartwidth;
+    double plotright_;
     Scale time_;
     Scale gravity_;
     Scale temperature_;

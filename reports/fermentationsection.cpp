@@ -26,7 +26,7 @@ std::vector<std::size_t> lastofeachday(const std::vector<ReportReading>& reading
 
 double shownheat(double celsius, const ReportContext& ctx)
 {
-    return ctx.MetricUnits ? celsius : celsius * 9.0 / 5.0 + 32.0;
+    return ctx.MetricUnits ? celsius : fahrenheitofcelsius(celsius);
 }
 
 namespace {
