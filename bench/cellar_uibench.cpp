@@ -7,31 +7,20 @@
 // in the fermenter. Usage: cellar_uibench [folder for the readings database]
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/calendar.h"
 #include "base/formatsettings.h"
-#include "base/messages.h"
 #include "bench/benchbrews.h"
 #include "bench/readingsbase.h"
 #include "bench/uibenchtimes.h"
 #include "cellar/cellartab.h"
 #include "readings/readingsdocument.h"
+#include "tests/support/fakemessages.h"
 
 namespace {
-
-// Any message means the benchmark measured something else.
-class FailingMessages : public Messages {
-public:
-    void showmsg(const std::string& message, const std::string& detail, const std::string&) override
-    {
-        std::fprintf(stderr, "%s %s\n", message.c_str(), detail.c_str());
-        std::exit(1);
-    }
-    bool askyesno(const std::string&, const std::string&) override { return false; }
-    Answer askyesnocancel(const std::string&, const std::string&) override { return Answer::cancel; }
-    void plainmsg(const std::string& text) override { showmsg(text, {}, {}); }
-};
 
 // The readings database's brews (readingsbench::brewkey), the last
 // `fermenting` of them still in the fermenter, the others bottled and ready.
@@ -83,7 +72,12 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = argc > 1 ? argv[1] : std::filesystem::temp_directory_path();
     const std::string datafile = (folder / "malvora-bench.dat").string();
     readingsbench::openbase(readingsdatabasename(datafile)); // built on the first run
-    FailingMessages messages;
+    // Any message means the benchmark measured something else.
+    FakeMessages messages;
+    messages.onshow = [&] {
+        std::fprintf(stderr, "%s\n", messages.shown.back().c_str());
+        std::exit(1);
+    };
     ReadingsDocument readings([&] { return datafile; }, messages);
     const TDateTime later = encodedate(2026, 12, 14) + 0.5;
     std::printf("the same with %d readings in %s\n", readingsbench::readingcount,

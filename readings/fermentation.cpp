@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "base/formatsettings.h"
 #include "base/tdatetime.h"
 
 namespace {
@@ -108,6 +109,13 @@ Verdict fermentationverdict(const std::vector<GravityPoint>& points, int days)
 int gravitydecimals(double gravity)
 {
     return std::fabs(gravity * 1000.0 - std::round(gravity * 1000.0)) > 1e-6 ? 4 : 3;
+}
+
+std::string gravityfigure(double gravity, bool plato, const FormatSettings& fs)
+{
+    if (plato)
+        return formatfixed(platoofgravity(gravity), 1, fs);
+    return formatfixed(gravity, gravitydecimals(gravity), fs);
 }
 
 std::string gravitytext(double gravity, bool plato)

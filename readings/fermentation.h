@@ -8,6 +8,8 @@
 
 #include "readings/reading.h"
 
+struct FormatSettings;
+
 inline constexpr UtcSeconds secondsperday = 86400;
 
 // Degrees Plato of a specific gravity and back, by the usual formulas.
@@ -64,6 +66,9 @@ std::string verdicttext(const Verdict& verdict, int days, bool plato);
 // The decimals a specific gravity is shown with: four for a wireless
 // hydrometer's 1.0123, three for a hydrometer's 1.012.
 int gravitydecimals(double gravity);
+// A gravity as the user reads it: degrees Plato with one decimal, or the
+// specific gravity with its decimals, in the user's number format; no unit.
+std::string gravityfigure(double gravity, bool plato, const FormatSettings& fs);
 
 // "1.010", or "2.6 °P".
 std::string gravitytext(double gravity, bool plato);

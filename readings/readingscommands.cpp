@@ -158,11 +158,11 @@ void ReadingsCommands::openreadings(const tbaccrec& rec)
 // The editor is modal, so its Readings window is too: the list stays as the
 // editor found it, and the final gravity goes into the editor's field, saved
 // with the rest of the brew on Ok.
-ReadingsForm* ReadingsCommands::openover(
+void ReadingsCommands::openover(
     QWidget* editor, const tbaccrec& rec, std::function<void(int)> usefinalgravity)
 {
     if (!document_->store())
-        return nullptr; // said why
+        return; // said why
     auto* over = new ReadingsForm(
         *document_, *window_.undostack(), messages_, clock_, editor, UndoReach::readingsonly);
     over->setAttribute(Qt::WA_DeleteOnClose);
@@ -176,7 +176,6 @@ ReadingsForm* ReadingsCommands::openover(
     over->setbrew(readingsbrew(rec));
     fitover(over, editor);
     over->show();
-    return over;
 }
 
 void ReadingsCommands::setreceiver(WindowReceiver* receiver)

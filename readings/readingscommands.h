@@ -48,7 +48,7 @@ public:
     // Opens a Readings window of its own over the brew editor `editor`, on
     // the brew being edited (`rec`, as the list holds it); its stable gravity
     // goes to `usefinalgravity`, for the editor's field.
-    ReadingsForm* openover(QWidget* editor, const tbaccrec& rec, std::function<void(int)> usefinalgravity);
+    void openover(QWidget* editor, const tbaccrec& rec, std::function<void(int)> usefinalgravity);
     // The receiver through which the windows assign devices.
     void setreceiver(WindowReceiver* receiver);
     // Imports a readings file through the preview.

@@ -54,9 +54,7 @@ QString ReadingsModel::timetext(const Reading& reading) const
 
 QString ReadingsModel::gravitytext(double gravity) const
 {
-    if (look_.plato)
-        return toqs(formatfixed(platoofgravity(gravity), 1, look_.fs));
-    return toqs(formatfixed(gravity, gravitydecimals(gravity), look_.fs));
+    return toqs(gravityfigure(gravity, look_.plato, look_.fs));
 }
 
 QString ReadingsModel::temperaturetext(const std::optional<double>& celsius) const

@@ -224,18 +224,20 @@ QString WindowReceiver::brewlabel(const BrewKey& key) const
 
 bool WindowReceiver::fermenting(const BrewKey& key) const
 {
+    return fermentinglabel(key).has_value();
+}
+
+std::optional<std::string> WindowReceiver::fermentinglabel(const BrewKey& key) const
+{
     const std::optional<BrewFacts> brew = findbrew(world_.brews(), key);
-    return brew && !brew->bottled;
+    if (!brew || brew->bottled)
+        return std::nullopt;
+    return brew->label;
 }
 
 std::vector<DeviceChoice> WindowReceiver::devicechoices(const BrewKey& brew, QString* error)
 {
-    return ::devicechoices(devices(error), brew, [this](const BrewKey& key) -> std::optional<std::string> {
-        const std::optional<BrewFacts> facts = findbrew(world_.brews(), key);
-        if (!facts || facts->bottled)
-            return std::nullopt;
-        return facts->label;
-    });
+    return ::devicechoices(devices(error), brew, [this](const BrewKey& key) { return fermentinglabel(key); });
 }
 
 QString WindowReceiver::assign(const std::string& name, const std::optional<BrewKey>& brew)

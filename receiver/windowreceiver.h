@@ -82,6 +82,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The label of a brew in the data file and not yet bottled; nothing for another.
+    std::optional<std::string> fermentinglabel(const BrewKey& key) const;
     ReceiverWorld world_;
     ReceiverSettings settings_;
     std::unique_ptr<ReadingStore> store_;

@@ -96,11 +96,9 @@ private:
 
     double shown(double gravity) const { return ctx_.PlatoGravity ? platoofgravity(gravity) : gravity; }
     std::string heatunit() const { return ctx_.MetricUnits ? "\u00b0C" : "\u00b0F"; }
-    std::string gravitytext(double gravity) const
+    std::string gravitylabel(double gravity) const
     {
-        const double value = shown(gravity);
-        return ctx_.PlatoGravity ? formatfixed(value, 1, ctx_.fs) + " \u00b0P"
-                                 : formatfixed(value, gravitydecimals(value), ctx_.fs);
+        return gravityfigure(gravity, ctx_.PlatoGravity, ctx_.fs) + (ctx_.PlatoGravity ? " \u00b0P" : "");
     }
     SvgPoint gravityat(const ReportReading& r) const
     {
@@ -189,11 +187,11 @@ private:
     {
         if (fg_) {
             const double y = gravity_.at(shown(*fg_));
-            svg_.line({ plotleft, y }, { plotright_, y }, fgpaint, "Final gravity " + gravitytext(*fg_));
+            svg_.line({ plotleft, y }, { plotright_, y }, fgpaint, "Final gravity " + gravitylabel(*fg_));
         }
         if (og_)
             svg_.circle({ time_.at(down_), gravity_.at(shown(*og_)) }, 5.5, ogpaint,
-                "Original gravity " + gravitytext(*og_) + ", " + formatdate(down_, ctx_.fs));
+                "Original gravity " + gravitylabel(*og_) + ", " + formatdate(down_, ctx_.fs));
         for (std::size_t at : daily_)
             svg_.circle(gravityat(readings_[at]), 3, dailypaint, tip(readings_[at]));
     }
@@ -203,7 +201,7 @@ private:
     std::string tip(const ReportReading& r) const
     {
         std::string text = formatdate(r.local, ctx_.fs) + " " + formattime(r.local, ctx_.fs) + ": "
-            + gravitytext(r.gravity);
+            + gravitylabel(r.gravity);
         if (r.temperature)
             text += ", " + formatfixed(shownheat(*r.temperature, ctx_), 1, ctx_.fs) + " " + heatunit();
         if (!r.note.empty())

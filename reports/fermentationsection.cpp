@@ -74,11 +74,7 @@ private:
         out_.writeline("</tr>");
     }
 
-    std::string gravity(double sg) const
-    {
-        return ctx_.PlatoGravity ? fixedtext(platoofgravity(sg), 1, ctx_)
-                                 : fixedtext(sg, gravitydecimals(sg), ctx_);
-    }
+    std::string gravity(double sg) const { return ansitext(gravityfigure(sg, ctx_.PlatoGravity, ctx_.fs)); }
 
     std::string temperature(const std::optional<double>& celsius) const
     {

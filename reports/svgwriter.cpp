@@ -133,11 +133,10 @@ void SvgWriter::text(SvgPoint at, std::string_view text, Anchor anchor, std::str
     if (anchor != Anchor::start)
         e += anchor == Anchor::middle ? " text-anchor=\"middle\"" : " text-anchor=\"end\"";
     if (upright) {
-        e += " transform=\"rotate(-90";
-        for (double v : { at.x, at.y }) {
-            e += ' ';
-            appendnumber(e, v);
-        }
+        e += " transform=\"rotate(-90 ";
+        appendnumber(e, at.x);
+        e += ' ';
+        appendnumber(e, at.y);
         e += ")\"";
     }
     if (!paint.empty()) {

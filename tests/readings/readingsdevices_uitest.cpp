@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTableWidget>
-#include <QTcpServer>
 #include <QTest>
 #include <QUndoStack>
 
@@ -20,6 +19,7 @@
 #include "receiver/payloads.h"
 #include "receiver/receiveroptions.h"
 #include "tests/support/accessiblenames.h"
+#include "tests/support/freeport.h"
 #include "tests/support/mainwindow.h"
 #include "undo/brewcommands.h"
 
@@ -27,13 +27,6 @@ namespace {
 
 const BrewKey stout { 12, "2025-01-01" };
 const BrewKey paleale { 14, "2025-01-10" };
-
-QString freeport()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::Any, 0);
-    return QString::number(probe.serverPort());
-}
 
 class ReadingsDevicesTest : public MainWindowTest {
 protected:
@@ -184,8 +177,8 @@ TEST_F(ReadingsDevicesTest, ABottledBrewOffersNoDevice)
 
 TEST_F(ReadingsDevicesTest, TheStatusBarOffersTheFermenterToAWaitingDevice)
 {
-    storesettings(
-        { { "ReceiveReadings", "1" }, { "ReceiverPort", freeport() }, { "ReceiverToken", testtoken } });
+    storesettings({ { "ReceiveReadings", "1" }, { "ReceiverPort", QString::number(freeport()) },
+        { "ReceiverToken", testtoken } });
     start();
     ReadingsForm* window = openreadings(12);
     auto* panel = part<QLabel>("receiverpanel");

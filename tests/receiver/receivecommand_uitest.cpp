@@ -5,7 +5,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "receiver/payloads.h"
 #include "records/datafile.h"
 #include "support/fakemessages.h"
+#include "support/freeport.h"
 #include "support/tempfolder.h"
 
 namespace {
@@ -48,13 +48,6 @@ protected:
         env.insert("XDG_DATA_HOME", QString::fromStdString(temp.file("data")));
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString(temp.file("run")));
         return env;
-    }
-
-    static int freeport()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::Any, 0);
-        return probe.serverPort();
     }
 
     static QByteArray waitforline(QProcess& program)

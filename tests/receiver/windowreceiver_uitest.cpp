@@ -20,17 +20,11 @@
 #include "receiver/receiveroptions.h"
 #include "receiver/windowreceiver.h"
 #include "support/accessiblenames.h"
+#include "support/freeport.h"
 #include "support/memorystore.h"
 #include "support/tempfolder.h"
 
 namespace {
-
-int freeport()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::Any, 0);
-    return probe.serverPort();
-}
 
 class WindowReceiverTest : public ::testing::Test {
 protected:

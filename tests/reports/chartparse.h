@@ -23,7 +23,7 @@ inline ParsedChart parsechart(const std::string& svg)
 {
     ParsedChart chart;
     QXmlStreamReader xml(QByteArray::fromStdString(svg));
-    QString parent;
+    QString previous; // the element started before, which a title belongs to
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -32,9 +32,9 @@ inline ParsedChart parsechart(const std::string& svg)
         const QXmlStreamAttributes a = xml.attributes();
         if (name == "title") {
             const QString text = xml.readElementText();
-            if (parent == "svg")
+            if (previous == "svg")
                 chart.title = text;
-            else if (parent == "circle")
+            else if (previous == "circle")
                 chart.tips.push_back(text);
             continue;
         }
@@ -47,7 +47,7 @@ inline ParsedChart parsechart(const std::string& svg)
             ++chart.polylines;
             chart.points += int(a.value("points").split(' ').size());
         }
-        parent = name;
+        previous = name;
     }
     if (xml.hasError())
         chart.error = xml.errorString() + " at line " + QString::number(xml.lineNumber());
